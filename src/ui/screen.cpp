@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,7 +142,7 @@ void Screen::closeEvent(QCloseEvent* event)
 void Screen::markDestroyed()
 {
     destroyed_ = true;
-    for (Timer* timer : findChildren<Timer*>())
+    for (QTimer* timer : findChildren<QTimer*>())
         timer->stop();
     hide();
     unstack(this);

@@ -1,0 +1,315 @@
+// The screen model on real Qt widgets (offscreen): life of a screen, focus,
+// the corner layout, the image box rule, modal display and the end of a run.
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+ui::ScreenTraits testTraits(ui::WindowState state)
+{
+    return {
+        .caption = QStringLiteral("Test"),
+        .design = {1140, 1515, 8430, 4140},
+        .border = ui::Border::None,
+        .state = state,
+        .taskBarButton = false,
+        .background = QColor(0, 128, 128),
+        .font = ui::FontSpec{"MS Sans Serif", 9.75},
+        .programIcon = false,
+    };
+}
+
+// A screen with two buttons, a picture array, a timer and a logging handler
+// for every event.
+class TestScreen : public ui::Screen {
+public:
+    explicit TestScreen(ui::WindowState state = ui::WindowState::Maximized)
+        : ui::Screen(testTraits(state)),
+          first(new ui::CommandButton(this, "First", {8040, 6240, 855, 375})),
+          second(new ui::CommandButton(this, "Second", {480, 120, 975, 375})),
+          timer(new ui::Timer(this, 20))
+    {
+        pictures.add(this, ui::Rect{360, 720, 1455, 1215}, false);
+        pictures.add(this, ui::Rect{2160, 720, 1455, 1215}, false);
+        pictures.onClick = [](std::int16_t index) { events.push_back("picture " + std::to_string(index)); };
+        first->onClick = [] { events.push_back("first"); };
+        second->onClick = [] { events.push_back("second"); };
+        timer->onTimer = [this] { ++ticks; };
+        setTabOrder({first, second});
+    }
+
+    void Form_Load() override { events.push_back(std::string("load visible=") + (isVisible() ? "1" : "0")); }
+    void Form_Resize() override
+    {
+        events.push_back(std::string("resize visible=") + (isVisible() ? "1" : "0") +
+                         " width=" + std::to_string(static_cast<int>(outerWidth())));
+        ui::cornerLayout(*this, *first);
+    }
+
+    ui::CommandButton* first;
+    ui::CommandButton* second;
+    ui::ControlArray<ui::ImageBox> pictures;
+    ui::Timer* timer;
+    int ticks = 0;
+};
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        events.clear();
+        ui::setEndOfRun([this] { ++ends; });
+    }
+    void TearDown() override
+    {
+        ui::setEndOfRun([] { QCoreApplication::exit(0); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class S = TestScreen>
+    ui::ScreenSlot<S> slot()
+    {
+        return ui::ScreenSlot<S>([] { return new S(); });
+    }
+
+    int ends = 0;
+};
+
+TEST_F(ScreenTest, LoadRunsBeforeDisplayAndResizeOnceDisplayedAtFullSize)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    const QSize display = QGuiApplication::primaryScreen()->geometry().size();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "load visible=0");
+    const std::string fullSize = "resize visible=1 width=" + std::to_string(display.width() * 15);
+    EXPECT_NE(std::find(events.begin(), events.end(), fullSize), events.end()) << events.back();
+    // Nothing resized before the screen showed.
+    for (const auto& e : events)
+        EXPECT_NE(e.rfind("resize visible=0", 0), 0u) << e;
+    EXPECT_EQ(s.get()->geometry(), QGuiApplication::primaryScreen()->geometry());
+}
+
+TEST_F(ScreenTest, FocusStartsOnTheFirstButtonAndOnlyButtonsTakeIt)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    TestScreen* screen = s.get();
+    EXPECT_EQ(QApplication::focusWidget(), screen->first);
+    QTest::keyClick(screen, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->second);
+    EXPECT_EQ(screen->pictures[0].focusPolicy(), Qt::NoFocus);
+
+    // A keyboard press of the focused button is its Click: Space and Enter.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 2);
+}
+
+TEST_F(ScreenTest, CornerButtonSitsSixtyTwipsFromTheCornerWithoutClamping)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    TestScreen* screen = s.get();
+    screen->setWindowState(Qt::WindowNoState);
+
+    struct Case {
+        int width, height; // pixels
+    };
+    for (const Case c : {Case{640, 480}, Case{1024, 768}, Case{1366, 768}, Case{1919, 1081}, Case{40, 20}}) {
+        screen->setGeometry(0, 0, c.width, c.height);
+        QCoreApplication::processEvents();
+        const double w = c.width * 15.0, h = c.height * 15.0;
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_EQ(screen->first->left(), w - 855 - 60);
+        EXPECT_EQ(screen->first->top(), h - 375 - 60);
+        EXPECT_EQ(screen->first->width(), 855);
+        EXPECT_EQ(screen->first->height(), 375);
+        EXPECT_EQ(screen->first->x(), ui::toPixels(w - 855 - 60));
+        // Nothing else moves.
+        EXPECT_EQ(screen->second->left(), 480);
+        EXPECT_EQ(screen->pictures[1].left(), 2160);
+    }
+    // The display narrower than the button: the left goes below 0.
+    EXPECT_EQ(screen->first->left(), 600.0 - 855 - 60);
+    EXPECT_LT(screen->first->x(), 0);
+}
+
+TEST_F(ScreenTest, UnstretchedBoxTakesItsPictureSizeAndKeepsItsPlace)
+{
+    auto s = slot();
+    TestScreen& screen = s.instance();
+    ui::ImageBox& box = screen.pictures[0];
+    EXPECT_EQ(box.width(), 1455);
+    EXPECT_EQ(box.height(), 1215);
+
+    QImage picture(108, 105, QImage::Format_Indexed8);
+    picture.setColorCount(1);
+    picture.setColor(0, qRgb(255, 255, 255));
+    picture.fill(0);
+    box.setPicture(picture);
+    EXPECT_EQ(box.width(), 1620);
+    EXPECT_EQ(box.height(), 1575);
+    EXPECT_EQ(box.left(), 360);
+    EXPECT_EQ(box.top(), 720);
+    EXPECT_EQ(box.geometry(), QRect(24, 48, 108, 105));
+
+    // A stretched box keeps its size and scales what it is given.
+    ui::ImageBox stretched(&screen, {0, 0, 1425, 1425}, true, picture);
+    EXPECT_EQ(stretched.width(), 1425);
+    EXPECT_EQ(stretched.size(), QSize(95, 95));
+}
+
+TEST_F(ScreenTest, ClicksReachTheArrayWithTheMembersIndexAlsoWithoutPicture)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    TestScreen* screen = s.get();
+    QTest::mouseClick(&screen->pictures[1], Qt::LeftButton);
+    QTest::mouseClick(&screen->pictures[0], Qt::LeftButton);
+    // A quick second click comes as press, release, double click, release:
+    // it counts twice.
+    QTest::mouseClick(&screen->pictures[0], Qt::LeftButton);
+    QTest::mouseDClick(&screen->pictures[0], Qt::LeftButton);
+    QTest::mouseRelease(&screen->pictures[0], Qt::LeftButton);
+    // A press that is released elsewhere is no click.
+    QTest::mousePress(&screen->pictures[1], Qt::LeftButton);
+    QTest::mouseRelease(&screen->pictures[1], Qt::LeftButton, {}, QPoint(500, 500));
+    std::vector<std::string> clicks;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(clicks),
+                 [](const std::string& e) { return e.rfind("picture", 0) == 0; });
+    EXPECT_EQ(clicks, (std::vector<std::string>{"picture 1", "picture 0", "picture 0", "picture 0"}));
+}
+
+TEST_F(ScreenTest, DestroyedScreenShownAgainIsBuiltAfreshFromItsDesign)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    TestScreen* first = s.get();
+    first->pictures[0].setPicture(QImage(10, 10, QImage::Format_RGB32));
+    first->second->moveTo(0, 0);
+    QPointer<TestScreen> gone(first);
+
+    ui::destroy(*first);
+    EXPECT_EQ(s.get(), nullptr);
+    EXPECT_FALSE(first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+
+    events.clear();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    TestScreen* again = s.get();
+    EXPECT_EQ(events.front(), "load visible=0");
+    EXPECT_EQ(again->pictures[0].width(), 1455);
+    EXPECT_TRUE(again->pictures[0].picture().isNull());
+    EXPECT_EQ(again->second->left(), 480);
+    EXPECT_EQ(again->first->left(), again->outerWidth() - 855 - 60);
+}
+
+TEST_F(ScreenTest, ShowingAScreenThatExistsOnlyBringsItToTheFront)
+{
+    auto a = slot();
+    auto b = slot();
+    a.showModeless();
+    b.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    TestScreen* first = a.get();
+    events.clear();
+    a.showModeless();
+    EXPECT_EQ(a.get(), first);
+    EXPECT_TRUE(std::none_of(events.begin(), events.end(), [](const std::string& e) { return e.rfind("load", 0) == 0; }));
+    EXPECT_EQ(ui::liveScreens().back(), first);
+
+    // Destroying the top one uncovers the one beneath.
+    ui::destroy(*first);
+    EXPECT_EQ(ui::liveScreens().back(), b.get());
+}
+
+TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
+{
+    auto beneath = slot();
+    beneath.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(beneath.get()));
+    TestScreen* menu = beneath.get();
+
+    auto dialog = ui::ScreenSlot<TestScreen>([] { return new TestScreen(ui::WindowState::Normal); });
+    int ticksBefore = -1, ticksDuring = -1;
+    bool returned = false;
+    QTimer::singleShot(50, [&] {
+        ticksBefore = menu->ticks;
+        // Clicks through the window, as a user makes them.
+        const QPoint onButton = menu->second->geometry().center();
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, onButton);
+        const QPoint onPicture = menu->pictures[0].geometry().center();
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, onPicture);
+    });
+    QTimer::singleShot(400, [&] {
+        ticksDuring = menu->ticks;
+        ui::destroy(*dialog.get());
+    });
+    dialog.showModal();
+    returned = true;
+
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(dialog.get(), nullptr);
+    EXPECT_GT(ticksDuring, ticksBefore) << "timers beneath a modal screen keep ticking";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "picture 0"), 0);
+
+    // Once the modal screen is gone the one beneath takes input again.
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->second->geometry().center());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 1);
+}
+
+TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
+{
+    auto a = slot();
+    auto b = slot();
+    a.showModeless();
+    b.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    QPointer<TestScreen> first(a.get()), second(b.get());
+    events.clear();
+
+    ui::endProgram();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(ui::liveScreens().empty());
+    EXPECT_EQ(a.get(), nullptr);
+    EXPECT_FALSE(first->isVisible());
+    const int ticks = first->ticks;
+    QTest::qWait(100);
+    EXPECT_EQ(first ? first->ticks : ticks, ticks) << "a closed screen's timer stops";
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ScreenTest, CloseRequestFromTheWindowSystemDestroysWithoutHandlers)
+{
+    auto s = slot();
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    events.clear();
+    s.get()->close();
+    EXPECT_EQ(s.get(), nullptr);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(ends, 0);
+}
+
+} // namespace
