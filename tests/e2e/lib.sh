@@ -1,0 +1,71 @@
+# Shared by the end-to-end tests: a bare X server (no window manager), the
+# real program copied into a folder of its own with a recorded clip set, its
+# sound written to a file by SDL's disk driver, screenshots and clicks.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+xpid=""
+apid=""
+
+cleanup() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_x WIDTH HEIGHT
+start_x() {
+  local fifo="$work/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+  xpid=$!
+  local number
+  read -r number <"$fifo"
+  export DISPLAY=":$number"
+}
+
+# make_clips NAME=KIND ...: writes the clips beside the program copy.
+make_clips() {
+  mkdir -p "$work/app"
+  python3 "$here/clips.py" "$work/app" "$@"
+}
+
+# start_app: runs the copy; its sound goes to $work/sound.raw.
+start_app() {
+  mkdir -p "$work/app"
+  cp "$program" "$work/app/esl-vocabulary"
+  (
+    cd /
+    unset QT_QPA_PLATFORM
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+    exec "$work/app/esl-vocabulary"
+  ) >"$work/app.log" 2>&1 &
+  apid=$!
+}
+
+# wait_window TITLE: until a visible window has this title.
+wait_window() {
+  local i
+  for i in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+    kill -0 "$apid" 2>/dev/null || fail "the program ended early: $(cat "$work/app.log")"
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+
+window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+screenshot() { import -window root -depth 8 "ppm:$1"; }
+
+# click X Y (pixels on the display)
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# twips to pixels, as the program rounds them
+px() { python3 -c "import math,sys; print(math.floor(float(sys.argv[1]) / 15 + 0.5))" "$1"; }
