@@ -300,6 +300,35 @@ TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(ScreenTest, AFixedSingleScreenOpensAtItsDesignPlaceWithATitleBar)
+{
+    struct Dialog : ui::Screen {
+        Dialog()
+            : ui::Screen({.caption = QStringLiteral("Help"),
+                          .design = {1140, 1515, 6525, 3255},
+                          .border = ui::Border::FixedSingle,
+                          .state = ui::WindowState::Normal,
+                          .taskBarButton = true,
+                          .background = QColor(255, 255, 192),
+                          .font = std::nullopt,
+                          .programIcon = false})
+        {
+        }
+    };
+    auto s = ui::ScreenSlot<Dialog>([] { return new Dialog(); });
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
+    Dialog* dialog = s.get();
+    EXPECT_EQ(dialog->geometry(), QRect(76, 101, 435, 217)) << "the inner area at its design place, not centred";
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "the border cannot be dragged";
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog->font(), QApplication::font()) << "no font of its own";
+}
+
 TEST_F(ScreenTest, CloseRequestFromTheWindowSystemDestroysWithoutHandlers)
 {
     auto s = slot();
