@@ -40,20 +40,25 @@ public:
     void prev(bool wait) override
     {
         log("Prev", wait);
-        if (open_ && !playing_)
+        finish(); // as a seek does: a clip still playing stops
+        if (open_)
             position_ = 0;
     }
 
     void play(bool wait) override
     {
         log("Play", wait);
-        if (!open_ || playing_)
+        catchUp();
+        if (!open_ || position_ >= length_)
             return;
-        playing_ = true;
-        startMs_ = owner_.clock_.nowMs;
-        startPosition_ = position_;
+        if (!playing_) {
+            playing_ = true;
+            startMs_ = owner_.clock_.nowMs;
+            startPosition_ = position_;
+        }
         if (wait) {
-            owner_.clock_.advance(length_ - position_);
+            // Also when already playing: a waited play returns at the end.
+            owner_.clock_.advance(startMs_ + (length_ - startPosition_) - owner_.clock_.nowMs);
             finish();
         }
     }
@@ -68,6 +73,13 @@ private:
     void log(const char* command, bool wait)
     {
         owner_.log_.push_back(std::string(command) + (wait ? " waited" : ""));
+    }
+
+    // An unwaited play that has reached its end by the virtual now is over.
+    void catchUp()
+    {
+        if (playing_ && owner_.clock_.nowMs - startMs_ >= length_ - startPosition_)
+            finish();
     }
 
     // Brings an unwaited play up to the virtual now.

@@ -1,0 +1,144 @@
+// The sound output's two costs a click can feel: from "play" to the first
+// frame handed to the device, and "open" of a typical clip.
+//
+// Runs on SDL's disk driver writing to /dev/null, paced like a device with
+// the output's period; set SDL_AUDIODRIVER (and SDL_DISKAUDIO*) to measure
+// another driver.
+
+#include "sound/sdl_audio.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+void putLe(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// A 16-bit PCM tone of the given length.
+std::string writeClip(const std::string& name, int rate, int channels, std::size_t frames)
+{
+    std::string data;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            putLe(data, static_cast<std::uint16_t>(std::lround(8000 * std::sin(0.06 * i) + 1000)), 2);
+    std::string out = "RIFF";
+    putLe(out, static_cast<std::uint32_t>(36 + data.size()), 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);
+    putLe(out, static_cast<std::uint32_t>(channels), 2);
+    putLe(out, static_cast<std::uint32_t>(rate), 4);
+    putLe(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
+    putLe(out, static_cast<std::uint32_t>(channels * 2), 2);
+    putLe(out, 16, 2);
+    out += "data";
+    putLe(out, static_cast<std::uint32_t>(data.size()), 4);
+    out += data;
+    const std::string path = (fs::temp_directory_path() / ("esl-sound-bench-" + name)).string();
+    std::ofstream(path, std::ios::binary) << out;
+    return path;
+}
+
+void chooseOutput()
+{
+    const int period = (sound::SdlAudio::kBufferFrames * 1000 + sound::SdlAudio::kRate - 1) /
+                       sound::SdlAudio::kRate;
+    ::setenv("SDL_AUDIODRIVER", "disk", 0);
+    ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    ::setenv("SDL_DISKAUDIODELAY", std::to_string(period).c_str(), 0);
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A waited play of a one-frame clip returns when the callback has handed
+// that frame to the device, so its duration is the time from "play" to the
+// first frame (plus the waiter's wake-up).  Each play starts at a random
+// point of the output's period.
+void BM_PlayToFirstFrame(benchmark::State& state)
+{
+    chooseOutput();
+    sound::SdlAudio audio;
+    if (!audio.hasOutput()) {
+        state.SkipWithError("no audio output");
+        return;
+    }
+    const std::string clip = writeClip("one-frame.wav", sound::SdlAudio::kRate, 1, 1);
+    auto player = audio.newDevice();
+    player->open(clip, false);
+
+    const int periodUs = sound::SdlAudio::kBufferFrames * 1'000'000 / sound::SdlAudio::kRate;
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> phase(0, periodUs);
+    double worst = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
+        player->prev(false);
+        const auto start = Clock::now();
+        player->play(true);
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        worst = std::max(worst, ms);
+    }
+    state.counters["worst_ms"] = worst;
+    player->close(false);
+    fs::remove(clip);
+}
+BENCHMARK(BM_PlayToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// "open" of a one-second clip: read, decode, convert to the output's format.
+// Arguments: the clip's rate and channels (22050 Hz mono is what the
+// program's clips are).
+void BM_Open(benchmark::State& state)
+{
+    chooseOutput();
+    sound::SdlAudio audio;
+    if (!audio.hasOutput()) {
+        state.SkipWithError("no audio output");
+        return;
+    }
+    const int rate = static_cast<int>(state.range(0));
+    const int channels = static_cast<int>(state.range(1));
+    const std::string clip = writeClip("open.wav", rate, channels, static_cast<std::size_t>(rate));
+    auto player = audio.newDevice();
+    double worst = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        player->open(clip, false);
+        const double ms = msSince(start);
+        state.SetIterationTime(ms / 1000);
+        worst = std::max(worst, ms);
+        player->close(false);
+    }
+    state.counters["worst_ms"] = worst;
+    fs::remove(clip);
+}
+BENCHMARK(BM_Open)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"rate", "channels"})
+    ->Args({22050, 1})
+    ->Args({44100, 2})
+    ->Args({8000, 1});
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,286 @@
+#pragma once
+
+// Helpers for the tests of the real sound output: clips written at run
+// time, SDL's disk driver as the output, and reading back what it wrote.
+
+#include "app/real_platform.h"
+#include "sound/mm_control.h"
+#include "sound/pause.h"
+#include "sound/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace soundtest {
+
+namespace fs = std::filesystem;
+using Samples = std::vector<std::int16_t>; // interleaved
+
+inline constexpr int kRate = sound::SdlAudio::kRate;
+inline constexpr int kChannels = sound::SdlAudio::kChannels;
+
+inline std::size_t framesOf(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
+inline double secondsOf(std::size_t frames) { return static_cast<double>(frames) / kRate; }
+
+// A directory of its own for one test, removed afterwards.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "esl-sound-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+// --- writing clips --------------------------------------------------------
+
+struct WavFormat {
+    std::uint16_t tag; // 1: integer PCM
+    int channels;
+    int rate;
+    int bits;
+};
+
+inline void putLe(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// A RIFF/WAVE file with a plain "fmt " chunk.  dataSize, when given, is what
+// the header claims (a file cut short claims more than it holds).
+inline void writeWav(const std::string& path, WavFormat format, const std::string& data,
+                     std::optional<std::uint32_t> dataSize = std::nullopt)
+{
+    const std::uint32_t claimed = dataSize.value_or(static_cast<std::uint32_t>(data.size()));
+    const int blockAlign = format.channels * ((format.bits + 7) / 8);
+    std::string out = "RIFF";
+    putLe(out, 36 + claimed, 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, format.tag, 2);
+    putLe(out, static_cast<std::uint32_t>(format.channels), 2);
+    putLe(out, static_cast<std::uint32_t>(format.rate), 4);
+    putLe(out, static_cast<std::uint32_t>(format.rate * blockAlign), 4);
+    putLe(out, static_cast<std::uint32_t>(blockAlign), 2);
+    putLe(out, static_cast<std::uint32_t>(format.bits), 2);
+    out += "data";
+    putLe(out, claimed, 4);
+    out += data;
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+// Interleaved values in [-1, 1] as integer PCM of 8 (unsigned), 16, 24 or
+// 32 bits.
+inline std::string pcm(const std::vector<double>& values, int bits)
+{
+    std::string out;
+    for (double v : values) {
+        const double clamped = std::fmax(-1.0, std::fmin(1.0, v));
+        if (bits == 8) {
+            putLe(out, static_cast<std::uint32_t>(std::lround(128 + clamped * 127)), 1);
+        } else {
+            const double full = std::ldexp(1.0, bits - 1) - 1;
+            const auto value = static_cast<std::int32_t>(std::lround(clamped * full));
+            putLe(out, static_cast<std::uint32_t>(value), bits / 8);
+        }
+    }
+    return out;
+}
+
+inline std::string pcm16(const Samples& samples)
+{
+    std::string out;
+    for (std::int16_t s : samples)
+        putLe(out, static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
+// A clip already in the output's format, so that what the output holds can
+// be compared with it sample for sample.
+inline void writeOutputClip(const std::string& path, const Samples& samples)
+{
+    writeWav(path, {1, kChannels, kRate, 16}, pcm16(samples));
+}
+
+// A stereo clip in the output's format whose frames all differ from one
+// another and from silence: any frame lost, repeated or out of place shows.
+inline Samples ramp(double seconds)
+{
+    Samples out;
+    const std::size_t frames = framesOf(seconds);
+    for (std::size_t i = 0; i < frames; ++i) {
+        out.push_back(static_cast<std::int16_t>(1 + i % 30000));
+        out.push_back(static_cast<std::int16_t>(-1 - static_cast<int>(i / 30000)));
+    }
+    return out;
+}
+
+// A constant level on each channel.
+inline Samples level(double seconds, std::int16_t left, std::int16_t right)
+{
+    Samples out;
+    for (std::size_t i = 0; i < framesOf(seconds); ++i) {
+        out.push_back(left);
+        out.push_back(right);
+    }
+    return out;
+}
+
+inline Samples slice(const Samples& samples, std::size_t firstFrame, std::size_t frames)
+{
+    const auto begin = samples.begin() + static_cast<std::ptrdiff_t>(firstFrame * kChannels);
+    return Samples(begin, begin + static_cast<std::ptrdiff_t>(frames * kChannels));
+}
+
+inline Samples concat(Samples a, const Samples& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// --- the output -----------------------------------------------------------
+
+// An SdlAudio whose output goes, through SDL's disk driver, to a file of
+// raw frames in the output's format.  The driver writes one buffer per
+// period, so what the file holds is what was played, in about real time.
+class DiskOutput {
+public:
+    explicit DiskOutput(const TempDir& dir) : file_(dir.file("output.raw"))
+    {
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        // The driver sleeps a whole number of milliseconds per buffer and by
+        // default rounds the period down, running ahead of the clock; rounded
+        // up it stays just behind.
+        const int period = (sound::SdlAudio::kBufferFrames * 1000 + kRate - 1) / kRate;
+        ::setenv("SDL_DISKAUDIODELAY", std::to_string(period).c_str(), 1);
+        audio_.emplace();
+    }
+
+    sound::SdlAudio& audio() { return *audio_; }
+
+    // Closes the output and gives every sample it was handed.
+    Samples finish()
+    {
+        audio_.reset();
+        std::ifstream in(file_, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Samples out(bytes.size() / sizeof(std::int16_t));
+        std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
+        return out;
+    }
+
+private:
+    std::string file_;
+    std::optional<sound::SdlAudio> audio_;
+};
+
+inline bool silent(const Samples& out, std::size_t frame, int threshold)
+{
+    for (int c = 0; c < kChannels; ++c)
+        if (std::abs(out[frame * kChannels + static_cast<std::size_t>(c)]) > threshold)
+            return false;
+    return true;
+}
+
+// From the first to the last frame louder than threshold.
+struct Span {
+    std::size_t first = 0;
+    std::size_t frames = 0;
+    double seconds() const { return secondsOf(frames); }
+};
+
+inline Span soundingSpan(const Samples& out, int threshold = 0)
+{
+    const std::size_t total = out.size() / kChannels;
+    std::size_t first = 0;
+    while (first < total && silent(out, first, threshold))
+        ++first;
+    if (first == total)
+        return {};
+    std::size_t last = total - 1;
+    while (silent(out, last, threshold))
+        --last;
+    return {first, last - first + 1};
+}
+
+// Every frame that is not silence, in order, gaps dropped.
+inline Samples soundingFrames(const Samples& out)
+{
+    Samples heard;
+    for (std::size_t f = 0; f < out.size() / kChannels; ++f)
+        if (!silent(out, f, 0))
+            heard.insert(heard.end(), out.begin() + static_cast<std::ptrdiff_t>(f * kChannels),
+                         out.begin() + static_cast<std::ptrdiff_t>((f + 1) * kChannels));
+    return heard;
+}
+
+// Sample for sample, telling the first difference.
+inline ::testing::AssertionResult sameFrames(const Samples& expected, const Samples& actual)
+{
+    const std::size_t n = std::min(expected.size(), actual.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (expected[i] != actual[i])
+            return ::testing::AssertionFailure()
+                   << "frame " << i / kChannels << " channel " << i % kChannels << ": expected "
+                   << expected[i] << ", got " << actual[i];
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "expected " << expected.size() / kChannels
+                                             << " frames, got " << actual.size() / kChannels;
+    return ::testing::AssertionSuccess();
+}
+
+// --- the control ----------------------------------------------------------
+
+// The set-up a screen gives its control when it loads.
+inline void setUp(sound::MMControl& control)
+{
+    control.setNotify(false);
+    control.setWait(true);
+    control.setShareable(false);
+    control.setDeviceType("WaveAudio");
+}
+
+// The program's own pause: it holds the calling thread for real.
+using app::SleepPause;
+
+// Seconds of wall time that f takes.
+template <typename F> double timed(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+} // namespace soundtest
