@@ -28,4 +28,14 @@ read -r left top right bottom < <(python3 "$here/screen.py" "$shot" extent 900 7
 # No title bar: the title band's top is 4 px (60 twips) from the display's top.
 read -r _ band_top _ _ < <(python3 "$here/screen.py" "$shot" extent 300 0 700 30 $teal)
 [ "$band_top" -eq 4 ] || fail "title band starts at y=$band_top"
+
+# "Help" (975 x 375 twips at 480, 120) stays at its design place, top left.
+read -r left top right bottom < <(python3 "$here/screen.py" "$shot" extent 0 0 200 40 $teal)
+[ "$left $top $right $bottom" = "32 8 96 32" ] || fail "Help stands at $left $top $right $bottom"
+
+# Kept out of the task bar and the pager, and full screen.
+state=$(xprop -id "$(xdotool search --onlyvisible --name '^English Words$' | head -1)" _NET_WM_STATE)
+for want in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_FULLSCREEN; do
+  case "$state" in *"$want"*) ;; *) fail "window state lacks $want: $state" ;; esac
+done
 echo "start: ok"
