@@ -43,7 +43,9 @@ start_app() {
   (
     cd /
     unset QT_QPA_PLATFORM
-    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+    # The disk driver sleeps whole milliseconds per 5.8 ms buffer: 6 keeps
+    # it just behind the clock instead of running ahead.
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISKAUDIODELAY=6
     exec "$work/app/esl-vocabulary"
   ) >"$work/app.log" 2>&1 &
   apid=$!
