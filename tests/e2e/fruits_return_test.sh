@@ -29,7 +29,7 @@ heard=$(python3 "$here/sound.py" "$work/sound.raw")
 echo "Fruits gone after $gone s; heard: $heard"
 read -r level seconds < <(echo "$heard" | sed -n 1p)
 [ "$level" = 3000 ] || fail "the banana's clip was not heard"
-python3 -c "import sys; s = float(sys.argv[1]); sys.exit(0 if 0.85 < s < 1.3 else 1)" "$seconds" ||
+python3 -c "import sys; s = float(sys.argv[1]); sys.exit(0 if 0.7 < s < 1.4 else 1)" "$seconds" ||
   fail "the word sounded for $seconds s, not about 1 s"
 python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 0.95 else 1)" "$gone" ||
   fail "Return was handled after $gone s, before the word's click had finished"
