@@ -40,7 +40,7 @@ TEST_F(FruitsTest, TheWordPlaysDuringThePauseAndTheWaitedCloseCutsIt)
     std::size_t mark = fake.sequence().size();
     const double start = fake.clock.nowMs;
     fruits.imgFruit_Click(1);
-    EXPECT_EQ(sinceMark(mark), (Lines{"FileName=/clips/fruit1.wav", "Open", "Prev", "Play", "pause 1000",
+    EXPECT_EQ(fake.sequenceSince(mark), (Lines{"FileName=/clips/fruit1.wav", "Open", "Prev", "Play", "pause 1000",
                                       "Wait=True", "Close waited"}));
     EXPECT_EQ(fake.clock.nowMs - start, 1000);
     ASSERT_EQ(fake.sound.heard.size(), 1u);

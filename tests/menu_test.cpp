@@ -119,13 +119,13 @@ TEST_F(MenuTest, FirstCategoryClickSpendsTheSetUpsWaitOnOpen)
     fake.sound.addClip("class0.wav", 800);
     std::size_t mark = fake.sequence().size();
     menu.imgClass_Click(0);
-    EXPECT_EQ(sinceMark(mark), (Lines{"FileName=/clips/class0.wav", "Open waited", "Prev", "Wait=True",
+    EXPECT_EQ(fake.sequenceSince(mark), (Lines{"FileName=/clips/class0.wav", "Open waited", "Prev", "Wait=True",
                                       "Play waited", "Wait=True", "Close waited"}));
     ui::destroy(*program.frmFruits.get());
 
     mark = fake.sequence().size();
     menu.imgClass_Click(0);
-    EXPECT_EQ(sinceMark(mark), (Lines{"FileName=/clips/class0.wav", "Open", "Prev", "Wait=True", "Play waited",
+    EXPECT_EQ(fake.sequenceSince(mark), (Lines{"FileName=/clips/class0.wav", "Open", "Prev", "Wait=True", "Play waited",
                                       "Wait=True", "Close waited"}));
     EXPECT_EQ(fake.pause.holds, 0) << "the menu makes no pause";
 }

@@ -34,13 +34,6 @@ protected:
         soundtest::setUp(control);
     }
 
-    // The sequence lines logged after the first `mark` lines.
-    Lines since(std::size_t mark) const
-    {
-        const Lines all = fake.sequence();
-        return Lines(all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end());
-    }
-
     // Runs one sequence; gives its lines and its virtual duration.
     struct Run {
         Lines lines;
@@ -52,7 +45,7 @@ protected:
         const std::size_t mark = fake.sequence().size();
         const double start = fake.clock.nowMs;
         sound::playbackSequence(control, path, options, fake.pause, afterPlay);
-        return {since(mark), fake.clock.nowMs - start};
+        return {fake.sequenceSince(mark), fake.clock.nowMs - start};
     }
 
     fake::Platform fake;

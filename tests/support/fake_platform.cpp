@@ -126,4 +126,10 @@ std::vector<std::string> Platform::sequence() const
     return out;
 }
 
+std::vector<std::string> Platform::sequenceSince(std::size_t mark) const
+{
+    const auto all = sequence();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(mark, all.size())), all.end()};
+}
+
 } // namespace fake

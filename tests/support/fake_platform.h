@@ -70,6 +70,8 @@ struct Platform {
     // The log without member writes other than FileName and Wait: the lines
     // that show a playback sequence.
     std::vector<std::string> sequence() const;
+    // The sequence lines after the first `mark` of them.
+    std::vector<std::string> sequenceSince(std::size_t mark) const;
 };
 
 } // namespace fake

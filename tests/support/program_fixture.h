@@ -52,12 +52,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::vector<std::string> sinceMark(std::size_t mark) const
-    {
-        const auto seq = fake.sequence();
-        return {seq.begin() + static_cast<std::ptrdiff_t>(std::min(mark, seq.size())), seq.end()};
-    }
-
     fake::Platform fake;
     app::Program program{fake.platform};
     int ends = 0;
