@@ -6,6 +6,7 @@
 // another driver.
 
 #include "sound/sdl_audio.h"
+#include "support/wav_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,44 +15,25 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-void putLe(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xff);
-}
-
 // A 16-bit PCM tone of the given length.
 std::string writeClip(const std::string& name, int rate, int channels, std::size_t frames)
 {
-    std::string data;
+    std::vector<double> values;
     for (std::size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            putLe(data, static_cast<std::uint16_t>(std::lround(8000 * std::sin(0.06 * i) + 1000)), 2);
-    std::string out = "RIFF";
-    putLe(out, static_cast<std::uint32_t>(36 + data.size()), 4);
-    out += "WAVEfmt ";
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);
-    putLe(out, static_cast<std::uint32_t>(channels), 2);
-    putLe(out, static_cast<std::uint32_t>(rate), 4);
-    putLe(out, static_cast<std::uint32_t>(rate * channels * 2), 4);
-    putLe(out, static_cast<std::uint32_t>(channels * 2), 2);
-    putLe(out, 16, 2);
-    out += "data";
-    putLe(out, static_cast<std::uint32_t>(data.size()), 4);
-    out += data;
+            values.push_back((8000 * std::sin(0.06 * static_cast<double>(i)) + 1000) / 32767);
     const std::string path = (fs::temp_directory_path() / ("esl-sound-bench-" + name)).string();
-    std::ofstream(path, std::ios::binary) << out;
+    soundtest::writeWav(path, {1, channels, rate, 16}, soundtest::pcm(values, 16));
     return path;
 }
 
