@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_x 1024 768
 make_clips fruit1.wav=3000:3.0
 start_app
-wait_window "English Words"
+to_menu
 click "$(px $((5640 + 800)))" "$(px $((720 + 700)))" # Fruits; class0.wav is missing
 wait_window "Fruits"
 sleep 0.3

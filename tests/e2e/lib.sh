@@ -62,6 +62,9 @@ wait_window() {
   fail "no window \"$1\""
 }
 
+# to_menu: from the program's start to its main menu, shown.
+to_menu() { wait_window "English Words"; }
+
 window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 screenshot() { import -window root -depth 8 "ppm:$1"; }

@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 start_x 1024 768
 make_clips class0.wav=1000:0.4 class1.wav=2000:0.3 class4.wav=4000:0.2
 start_app
-wait_window "English Words"
+to_menu
 
 # Animals (k = 1), at twips 3840, 600, 1545 x 1500.
 click "$(px $((3840 + 700)))" "$(px $((600 + 700)))"

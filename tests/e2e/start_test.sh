@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_x 1024 768
 start_app
-wait_window "English Words"
+to_menu
 sleep 0.5
 shot="$work/start.ppm"
 screenshot "$shot"
