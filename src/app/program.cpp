@@ -5,7 +5,9 @@ namespace app {
 Program::Program(Platform& platform)
     : platform(platform),
       frmEng1([this] { return new menu::FrmEng1(*this); }),
-      frmFruits([this] { return new screens::FrmFruits(*this); })
+      frmFruits([this] { return new screens::FrmFruits(*this); }),
+      frmVegetables([this] { return new screens::FrmVegetables(*this); }),
+      frmNumbers([this] { return new screens::FrmNumbers(*this); })
 {
 }
 

@@ -3,6 +3,8 @@
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
 #include "screens/frm_fruits.h"
+#include "screens/frm_numbers.h"
+#include "screens/frm_vegetables.h"
 #include "ui/screen.h"
 
 namespace app {
@@ -17,6 +19,8 @@ public:
 
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
+    ui::ScreenSlot<screens::FrmVegetables> frmVegetables;
+    ui::ScreenSlot<screens::FrmNumbers> frmNumbers;
 
     // The first screen of the run.
     void start();

@@ -79,6 +79,12 @@ void FrmEng1::imgClass_Click(std::int16_t index)
     case 0:
         program_.frmFruits.showModeless();
         break;
+    case 2:
+        program_.frmVegetables.showModeless();
+        break;
+    case 6:
+        program_.frmNumbers.showModeless();
+        break;
     default:
         break; // no screen of its own yet
     }
