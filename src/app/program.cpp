@@ -6,6 +6,8 @@ Program::Program(Platform& platform)
     : platform(platform),
       frmEng1([this] { return new menu::FrmEng1(*this); }),
       frmFruits([this] { return new screens::FrmFruits(*this); }),
+      frmAnimals1([this] { return new screens::FrmAnimals1(*this); }),
+      frmAnimals2([this] { return new screens::FrmAnimals2(*this); }),
       frmVegetables([this] { return new screens::FrmVegetables(*this); }),
       frmNumbers([this] { return new screens::FrmNumbers(*this); })
 {

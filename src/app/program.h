@@ -2,6 +2,8 @@
 
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
+#include "screens/frm_animals1.h"
+#include "screens/frm_animals2.h"
 #include "screens/frm_fruits.h"
 #include "screens/frm_numbers.h"
 #include "screens/frm_vegetables.h"
@@ -19,6 +21,8 @@ public:
 
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
+    ui::ScreenSlot<screens::FrmAnimals1> frmAnimals1;
+    ui::ScreenSlot<screens::FrmAnimals2> frmAnimals2;
     ui::ScreenSlot<screens::FrmVegetables> frmVegetables;
     ui::ScreenSlot<screens::FrmNumbers> frmNumbers;
 

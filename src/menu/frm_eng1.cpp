@@ -79,6 +79,9 @@ void FrmEng1::imgClass_Click(std::int16_t index)
     case 0:
         program_.frmFruits.showModeless();
         break;
+    case 1:
+        program_.frmAnimals1.showModeless();
+        break;
     case 2:
         program_.frmVegetables.showModeless();
         break;

@@ -1,6 +1,6 @@
 # A click on a category picture of the real program, seen from outside: the
 # sound it writes out holds that category's clip, spoken whole, and the
-# Fruits picture then opens the Fruits screen.
+# Animals and Fruits pictures then open their screens.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_x 1024 768
@@ -10,8 +10,11 @@ to_menu
 
 # Animals (k = 1), at twips 3840, 600, 1545 x 1500.
 click "$(px $((3840 + 700)))" "$(px $((600 + 700)))"
-sleep 0.6
+wait_window "Animals"
 window_visible "English Words" || fail "the menu went"
+click $((1024 - 4 - 32)) $((768 - 4 - 12)) # its Return, back to the menu
+for _ in $(seq 1 100); do window_visible "Animals" || break; sleep 0.05; done
+window_visible "Animals" && fail "Return left the Animals screen up"
 # Fruits (k = 0), at twips 5640, 720, 1635 x 1455.
 click "$(px $((5640 + 800)))" "$(px $((720 + 700)))"
 wait_window "Fruits"
