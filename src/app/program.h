@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
+#include "screens/frm_alphabet.h"
 #include "screens/frm_fruits.h"
 #include "ui/screen.h"
 
@@ -17,6 +18,7 @@ public:
 
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
+    ui::ScreenSlot<screens::FrmAlphabet> frmAlphabet;
 
     // The first screen of the run.
     void start();

@@ -79,6 +79,9 @@ void FrmEng1::imgClass_Click(std::int16_t index)
     case 0:
         program_.frmFruits.showModeless();
         break;
+    case 4:
+        program_.frmAlphabet.showModeless();
+        break;
     default:
         break; // no screen of its own yet
     }
