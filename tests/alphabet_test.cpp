@@ -40,14 +40,15 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The menu as the program starts it, then its category 4.
+    // The menu as the program starts it, then a click on its category 4.
     screens::FrmAlphabet& openAlphabet()
     {
         if (!program.frmEng1.get()) {
             program.start();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(program.frmEng1.get()));
         }
-        program.frmEng1.get()->imgClass_Click(4);
+        menu::FrmEng1& menu = *program.frmEng1.get();
+        clickOn(menu, menu.imgClass[4]);
         screens::FrmAlphabet* alphabet = program.frmAlphabet.get();
         EXPECT_NE(alphabet, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(alphabet));
@@ -142,6 +143,7 @@ TEST_F(AlphabetTest, TheScreenAsDesigned)
         EXPECT_FALSE(alphabet.imgA[k].isVisible());
         EXPECT_EQ(alphabet.imgA[k].width(), 1620);
         EXPECT_EQ(alphabet.imgA[k].height(), 1575);
+        EXPECT_EQ(alphabet.imgA[k].picture().format(), QImage::Format_Indexed8);
         EXPECT_FALSE(alphabet.lblA[k].isVisible());
         EXPECT_EQ(alphabet.lblA[k].width(), 615);
         EXPECT_EQ(alphabet.lblA[k].height(), 255);
@@ -208,9 +210,9 @@ TEST_F(AlphabetTest, TheNameIsHeardWholeThenTheCardIsFilledBeforeThePause)
     const std::size_t mark = fake.sequence().size();
     const double start = fake.clock.nowMs;
     clickOn(alphabet, alphabet.imgAnimal[16]); // Q
-    EXPECT_EQ(fake.sequenceSince(mark),
-              (Lines{"FileName=/clips/alph16.wav", "Open", "Prev", "Wait=True", "Play waited", "card Quail 1620x1575 at 700",
-                     "pause 1000", "Wait=True", "Close waited"}));
+    EXPECT_EQ(fake.sequenceSince(mark), (Lines{"FileName=/clips/alph16.wav", "Open", "Prev", "Wait=True", "Play waited",
+                                              "card Quail 1620x1575 at 700", "pause 1000", "Wait=True",
+                                              "Close waited"}));
     EXPECT_EQ(fake.clock.nowMs - start, 1700) << "the whole name, then the pause";
     ASSERT_EQ(fake.sound.heard.size(), 1u);
     EXPECT_EQ(fake.sound.heard[0].ms, 700);
@@ -231,9 +233,9 @@ TEST_F(AlphabetTest, EachLetterFillsTheCardAnewAndTheCardSpeaksItsWord)
         bool clickTheWord; // else the picture
     };
     const Case cases[] = {
-        {16, "Quail", "/clips/alp16.wav", false},    {8, "Ice cream", "/clips/alp8.wav", true},
-        {23, "X-ray", "/clips/alp23.wav", true},     {0, "Apple", "/clips/alp0.wav", false},
-        {25, "Zebra", "/clips/alp25.wav", true},     {0, "Apple", "/clips/alp0.wav", true},
+        {16, "Quail", "/clips/alp16.wav", false}, {8, "Ice cream", "/clips/alp8.wav", true},
+        {23, "X-ray", "/clips/alp23.wav", true},  {0, "Apple", "/clips/alp0.wav", false},
+        {25, "Zebra", "/clips/alp25.wav", true},  {0, "Apple", "/clips/alp0.wav", true},
     };
     QImage previous;
     for (const Case& c : cases) {
@@ -339,7 +341,8 @@ TEST_F(AlphabetTest, ALetterWhoseClipIsMissingStillFillsTheCard)
     const double start = fake.clock.nowMs;
     clickOn(alphabet, alphabet.imgAnimal[21]); // V
     EXPECT_EQ(fake.sequenceSince(mark), (Lines{"FileName=/clips/alph21.wav", "Open", "Prev", "Wait=True", "Play waited",
-                                              "card Violin 1620x1575 at 0", "pause 1000", "Wait=True", "Close waited"}));
+                                              "card Violin 1620x1575 at 0", "pause 1000", "Wait=True",
+                                              "Close waited"}));
     EXPECT_EQ(fake.clock.nowMs - start, 1000);
     EXPECT_TRUE(fake.sound.heard.empty());
     EXPECT_EQ(alphabet.lblLet->caption(), "Violin");

@@ -19,8 +19,8 @@ card_x1=$(($(px $((4320 + 1620))) - 1)) card_y1=$(($(px $((4920 + 1575))) - 1))
 card_w=$((card_x1 - card_x0 + 1)) card_h=$((card_y1 - card_y0 + 1))
 word_x=$(($(px 6120) + 1)) word_y=$(($(px 5400) + 1))
 screenshot "$work/before.ppm"
-[ "$(python3 "$here/screen.py" "$work/before.ppm" extent "$card_x0" "$card_y0" "$card_x1" "$card_y1" 0 128 128)" = none ] ||
-  fail "the card is not empty at first"
+box=$(python3 "$here/screen.py" "$work/before.ppm" extent "$card_x0" "$card_y0" "$card_x1" "$card_y1" 0 128 128)
+[ "$box" = none ] || fail "the card is not empty at first"
 
 # Q (index 16) at twips 6360, 2520, 1620 x 1095; then screenshots for 4.5 s,
 # each noted with the time it was begun.
@@ -31,30 +31,34 @@ shots=0 begun=()
 while [ $(($(us) - start)) -lt 4500000 ]; do
   begun[$shots]=$(($(us) - start))
   # only the card's box, so that a hundred of them stay small
-  import -window root -crop "${card_w}x${card_h}+${card_x0}+${card_y0}" +repage -depth 8 "ppm:$work/shot-$shots.ppm"
+  import -window root -crop "${card_w}x${card_h}+${card_x0}+${card_y0}" +repage -depth 8 \
+    "ppm:$work/shot-$shots.ppm"
   shots=$((shots + 1))
 done
-# From the last screenshot back to the last one with the card still empty.
-last_empty=-1 first_filled=""
-for ((n = shots - 1; n >= 0; n--)); do
-  box=$(python3 "$here/screen.py" "$work/shot-$n.ppm" extent 0 0 $((card_w - 1)) $((card_h - 1)) 0 128 128)
-  at=$(printf '%d.%03d' $((begun[n] / 1000000)) $((begun[n] / 1000 % 1000)))
-  if [ "$box" = none ]; then
-    last_empty=$at
-    break
-  fi
-  first_filled=$at
+# The card goes from empty to filled once: find the last empty screenshot.
+empty() {
+  [ "$(python3 "$here/screen.py" "$work/shot-$1.ppm" extent 0 0 $((card_w - 1)) $((card_h - 1)) 0 128 128)" = none ]
+}
+seconds() { printf '%d.%03d' $((begun[$1] / 1000000)) $((begun[$1] / 1000 % 1000)); }
+empty 0 || fail "the card was filled at once"
+empty $((shots - 1)) && fail "the card never showed"
+lo=0 hi=$((shots - 1))
+while [ $((hi - lo)) -gt 1 ]; do
+  mid=$(((lo + hi) / 2))
+  if empty $mid; then lo=$mid; else hi=$mid; fi
 done
-echo "$shots screenshots; card still empty at $last_empty s, first seen filled at ${first_filled:-never} s"
-[ -n "$first_filled" ] || fail "the card never showed"
+last_empty=$(seconds $lo) first_filled=$(seconds $hi)
+echo "$shots screenshots; card still empty at $last_empty s, first seen filled at $first_filled s"
 # The name lasts 1.5 s, then the pause 1 s: until 2.5 s after the click the
 # handler holds the thread, and the card filled after the name must not be
 # on the display yet (a screenshot takes some 60 ms).
 python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 2.4 else 1)" "$last_empty" ||
   fail "the card was on the display at $first_filled s, before the letter click had ended"
 screenshot "$work/card.ppm"
-box=$(python3 "$here/screen.py" "$work/card.ppm" extent $((card_x0 - 4)) $((card_y0 - 4)) $((card_x1 + 4)) $((card_y1 + 4)) 0 128 128)
-[ "$box" = "$card_x0 $card_y0 $card_x1 $card_y1" ] || fail "the card's picture stands at $box, not 108 x 105 at the card's place"
+box=$(python3 "$here/screen.py" "$work/card.ppm" extent \
+  $((card_x0 - 4)) $((card_y0 - 4)) $((card_x1 + 4)) $((card_y1 + 4)) 0 128 128)
+[ "$box" = "$card_x0 $card_y0 $card_x1 $card_y1" ] ||
+  fail "the card's picture stands at $box, not 108 x 105 at the card's place"
 [ "$(python3 "$here/screen.py" "$work/card.ppm" pixel "$word_x" "$word_y")" = "255 255 255" ] ||
   fail "the card's word is not shown on white"
 
