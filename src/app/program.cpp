@@ -9,7 +9,8 @@ Program::Program(Platform& platform)
       frmAnimals1([this] { return new screens::FrmAnimals1(*this); }),
       frmAnimals2([this] { return new screens::FrmAnimals2(*this); }),
       frmVegetables([this] { return new screens::FrmVegetables(*this); }),
-      frmNumbers([this] { return new screens::FrmNumbers(*this); })
+      frmNumbers([this] { return new screens::FrmNumbers(*this); }),
+      frmAlphabet([this] { return new screens::FrmAlphabet(*this); })
 {
 }
 

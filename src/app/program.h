@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
+#include "screens/frm_alphabet.h"
 #include "screens/frm_animals1.h"
 #include "screens/frm_animals2.h"
 #include "screens/frm_fruits.h"
@@ -25,6 +26,7 @@ public:
     ui::ScreenSlot<screens::FrmAnimals2> frmAnimals2;
     ui::ScreenSlot<screens::FrmVegetables> frmVegetables;
     ui::ScreenSlot<screens::FrmNumbers> frmNumbers;
+    ui::ScreenSlot<screens::FrmAlphabet> frmAlphabet;
 
     // The first screen of the run.
     void start();

@@ -85,11 +85,14 @@ void FrmEng1::imgClass_Click(std::int16_t index)
     case 2:
         program_.frmVegetables.showModeless();
         break;
+    case 4:
+        program_.frmAlphabet.showModeless();
+        break;
     case 6:
         program_.frmNumbers.showModeless();
         break;
     default:
-        break; // no screen of its own yet
+        break; // the hidden categories have no screen
     }
 }
 

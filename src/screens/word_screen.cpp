@@ -48,12 +48,12 @@ void WordScreen::Form_Resize() { ui::cornerLayout(*this, *cmdReturn); }
 
 void WordScreen::cmdReturn_Click() { ui::destroy(*this); }
 
-void WordScreen::wordClick(std::int16_t index)
+void WordScreen::wordClick(std::int16_t index, const std::function<void()>& afterPlay)
 {
     const app::Platform& platform = program_.platform;
     sound::playbackSequence(program_.frmEng1.instance().MMControl1,
                             sound::clipPath(platform.programDir, design_.clipPrefix, index), design_.options,
-                            platform.pause);
+                            platform.pause, afterPlay);
 }
 
 } // namespace screens

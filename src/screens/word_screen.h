@@ -5,6 +5,7 @@
 #include "ui/screen.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -30,7 +31,8 @@ struct WordScreenDesign {
     ui::ScreenTraits traits;
     ui::Rect cmdReturn;
     std::optional<ui::FontSpec> cmdReturnFont; // else the screen's
-    std::span<const WordRow> rows;             // in picture index order
+    std::span<const WordRow> rows;             // in picture index order; none where
+                                               // the screen lays out its own pictures
     double labelHeight;
     const char* clipPrefix;
     sound::PlaybackOptions options;
@@ -54,8 +56,9 @@ protected:
     WordScreen(app::Program& program, const WordScreenDesign& design);
 
     // The Click of the picture array: the playback sequence of this
-    // screen's clip prefix and options for the clicked index.
-    void wordClick(std::int16_t index);
+    // screen's clip prefix and options for the clicked index; afterPlay runs
+    // once "Play" has returned, before the pause.
+    void wordClick(std::int16_t index, const std::function<void()>& afterPlay = {});
 
     ui::ControlArray<ui::ImageBox> pictures_;
     ui::ControlArray<ui::Label> words_;
