@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
+#include "menu/frm_help.h"
 #include "screens/frm_fruits.h"
 #include "ui/screen.h"
 
@@ -16,6 +17,7 @@ public:
     Platform& platform;
 
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
+    ui::ScreenSlot<menu::FrmHelp> frmHelp;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
 
     // The first screen of the run.
