@@ -5,6 +5,7 @@ namespace app {
 Program::Program(Platform& platform)
     : platform(platform),
       frmEng1([this] { return new menu::FrmEng1(*this); }),
+      frmHelp([] { return new menu::FrmHelp; }),
       frmFruits([this] { return new screens::FrmFruits(*this); }),
       frmAnimals1([this] { return new screens::FrmAnimals1(*this); }),
       frmAnimals2([this] { return new screens::FrmAnimals2(*this); }),

@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "menu/frm_eng1.h"
+#include "menu/frm_help.h"
 #include "screens/frm_alphabet.h"
 #include "screens/frm_animals1.h"
 #include "screens/frm_animals2.h"
@@ -21,6 +22,7 @@ public:
     Platform& platform;
 
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
+    ui::ScreenSlot<menu::FrmHelp> frmHelp;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
     ui::ScreenSlot<screens::FrmAnimals1> frmAnimals1;
     ui::ScreenSlot<screens::FrmAnimals2> frmAnimals2;

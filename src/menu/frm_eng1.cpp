@@ -48,6 +48,7 @@ FrmEng1::FrmEng1(app::Program& program)
         caption.setVisible(category.shown);
     }
     imgClass.onClick = [this](std::int16_t index) { imgClass_Click(index); };
+    cmdHelp->onClick = [this] { cmdHelp_Click(); };
     cmdExit->onClick = [this] { cmdExit_Click(); };
     setTabOrder({cmdExit, cmdHelp});
 }
@@ -95,6 +96,9 @@ void FrmEng1::imgClass_Click(std::int16_t index)
         break; // the hidden categories have no screen
     }
 }
+
+// Returns once the dialog is gone.
+void FrmEng1::cmdHelp_Click() { program_.frmHelp.showModal(); }
 
 void FrmEng1::cmdExit_Click()
 {

@@ -28,6 +28,7 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void imgClass_Click(std::int16_t index);
+    void cmdHelp_Click();
     void cmdExit_Click();
 
 private:

@@ -42,6 +42,13 @@ CommandButton::CommandButton(QWidget* screen, const QString& caption, const Rect
     });
 }
 
+void CommandButton::setBackColor(const QColor& colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, colour);
+    setPalette(palette);
+}
+
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {

@@ -74,6 +74,9 @@ public:
 
     std::function<void()> onClick;
 
+    // The button face; left alone, the toolkit's.
+    void setBackColor(const QColor& colour);
+
 protected:
     // Enter and Return, like Space, press the focused button.
     void keyPressEvent(QKeyEvent* event) override;
