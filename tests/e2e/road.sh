@@ -14,7 +14,9 @@
 #
 #   clips NAME=LEVEL:SECONDS ...  clips beside the program, before `start`: a
 #                                 square wave whose level (a multiple of 1000,
-#                                 at most 32000) tells the clip when heard
+#                                 at most 16000: a mono clip goes through a
+#                                 float conversion that takes one off larger
+#                                 levels) tells the clip when heard
 #   start [WIDTH HEIGHT]          X server of that many pixels (1024 x 768),
 #                                 then the program
 #   menu                          from the start to the main menu, shown

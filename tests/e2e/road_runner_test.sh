@@ -22,6 +22,9 @@ road one-more
   start
   menu
   click 360 720 1425 1425
+  shown Alphabet
+  click corner 855 375
+  gone Alphabet
   click 2160 720 1425 1425
   heard 4000:0.35
 road silent
@@ -48,12 +51,15 @@ road holds
   menu
   click 360 720 1425 1425
   heard 4000:0.3-0.4
+  shown Alphabet
+  click corner 855 375
+  gone Alphabet
   click 2160 720 1425 1425
   heard 5000:0.15
 TABLE
 
 # road, then the line that must be named
-for expected in other-clip:6 too-long:11 one-more:17 silent:23 too-soon:27 other-status:32 ended:; do
+for expected in other-clip:6 too-long:11 one-more:20 silent:26 too-soon:30 other-status:35 ended:; do
   road=${expected%%:*}
   line=${expected#*:}
   if out=$(bash "$here/road.sh" "$program" "$table" "$road" 2>&1); then
