@@ -133,7 +133,7 @@ TEST(ClipSet, ClipsFolderHoldsEveryClipInTheClipFormatAndNothingElse)
     }
 }
 
-TEST(ClipSet, SpokenClipsShareOneLoudnessAndTheIntroLastsAboutFifteenSeconds)
+TEST(ClipSet, SpokenClipsAreWordsAtOneLoudnessAndTheIntroLastsAboutFifteenSeconds)
 {
     for (const clips::Clip& clip : clips::clipSet()) {
         const Wav wav = readWav(kClipsDir / clip.fileName());
@@ -162,6 +162,12 @@ TEST(ClipSet, SpokenClipsShareOneLoudnessAndTheIntroLastsAboutFifteenSeconds)
         // 20 ms of silence.
         EXPECT_GT(seconds, 0.25) << clip.fileName();
         EXPECT_LT(seconds, 1.6) << clip.fileName();
+        // The Fruits screen and the letter card close their clip after the
+        // 1000 ms pause: their words must be over by then.
+        const std::string prefix = clip.prefix;
+        if (prefix == "\\fruit" || prefix == "\\alp") {
+            EXPECT_LT(seconds, 0.95) << clip.fileName() << " would be cut off";
+        }
         for (std::size_t i = 0; i < 441; ++i)
             ASSERT_EQ(wav.samples[i], 0) << clip.fileName() << " sample " << i;
     }
