@@ -40,13 +40,19 @@ make_clips() {
 start_app() {
   mkdir -p "$work/app"
   cp "$program" "$work/app/esl-vocabulary"
+  start_exe "$work/app/esl-vocabulary"
+}
+
+# start_exe PATH: runs that executable from /; its sound goes to
+# $work/sound.raw.
+start_exe() {
   (
     cd /
     unset QT_QPA_PLATFORM
     # The disk driver sleeps whole milliseconds per 5.8 ms buffer: 6 keeps
     # it just behind the clock instead of running ahead.
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISKAUDIODELAY=6
-    exec "$work/app/esl-vocabulary"
+    exec "$1"
   ) >"$work/app.log" 2>&1 &
   apid=$!
 }
