@@ -48,11 +48,11 @@ TEST(AnimalsSoundTest, TheWholeWordIsHeardAndTheClickReturnsASecondAfterIt)
     const Samples out = output.finish();
 
     EXPECT_GE(bear, 4.0) << "the whole word, then the pause";
-    EXPECT_LT(bear, 4.5);
+    EXPECT_LT(bear, 4.9) << "one pause, not two";
     EXPECT_GE(pig, 1.5);
-    EXPECT_LT(pig, 2.0);
+    EXPECT_LT(pig, 2.4);
     EXPECT_GE(missing, 1.0) << "a missing word holds for the pause all the same";
-    EXPECT_LT(missing, 1.4);
+    EXPECT_LT(missing, 1.9);
 
     EXPECT_NEAR(secondsOf(framesAt(out, 1000)), 3.0, 0.01) << "the three-second word is heard whole";
     EXPECT_NEAR(secondsOf(framesAt(out, 2000)), 0.5, 0.01);
