@@ -4,6 +4,7 @@
 #include "menu/frm_eng1.h"
 #include "screens/frm_fruits.h"
 #include "ui/screen.h"
+#include "welcome/frm_welcome.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ public:
 
     Platform& platform;
 
+    ui::ScreenSlot<welcome::FrmWelcome> frmWelcome;
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;
 
