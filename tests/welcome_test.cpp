@@ -7,8 +7,10 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -186,6 +188,12 @@ TEST_F(WelcomeTest, ShownFocusIsOnExitAndContinueShowsBeyondTheDesignWidth)
     EXPECT_GT(w->width(), 546) << "maximized over the whole display";
     EXPECT_EQ(w->cmdContinue->left(), 8640) << "nothing moves when maximized";
     EXPECT_EQ(program.frmEng1.get(), nullptr) << "the menu waits for the hand-over";
+
+    // The focused button answers the keyboard: the run ends, with no menu.
+    QTest::keyClick(w->cmdExit, Qt::Key_Space);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(program.frmWelcome.get(), nullptr);
+    EXPECT_EQ(program.frmEng1.get(), nullptr);
 }
 
 TEST_F(WelcomeTest, LoadSetsUpItsOwnDeviceAndStartsTheIntro)
@@ -430,6 +438,21 @@ TEST_F(WelcomeTest, ContinueBeforeThirtySevenSecondsMeansNoTickEverHandsOver)
     EXPECT_EQ(w->switch1, 1);
 }
 
+TEST_F(WelcomeTest, ContinueLooksNotAtSwitch1AndShowsAMenuThatIsGoneAfresh)
+{
+    welcome::FrmWelcome& w = loaded();
+    w.cmdContinue_Click();
+    menu::FrmEng1* first = program.frmEng1.get();
+    ASSERT_NE(first, nullptr);
+    ui::destroy(*first); // as a close request from the window system does
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(program.frmEng1.get(), nullptr);
+    w.cmdContinue_Click();
+    EXPECT_NE(program.frmEng1.get(), nullptr) << "created anew";
+    EXPECT_EQ(w.switch1, 1);
+    EXPECT_EQ(count(fake.log, "Notify=False"), 3u) << "the welcome device's set-up and two menus'";
+}
+
 TEST_F(WelcomeTest, ContinueAfterTheIntroHasEndedOnlyClosesTheDevice)
 {
     fake.sound.addClip("moz21.wav", 5000);
@@ -563,6 +586,18 @@ TEST_F(WelcomeTest, ExitClosesTheDeviceAndEndsTheRunWithoutTheMenu)
     EXPECT_TRUE(ui::liveScreens().empty());
     ASSERT_EQ(fake.sound.heard.size(), 1u);
     EXPECT_EQ(fake.sound.heard[0].ms, 3000) << "the intro stops";
+}
+
+TEST_F(WelcomeTest, AHeldThreadHoldsTheTicksAndAtMostOneFollows)
+{
+    program.start();
+    welcome::FrmWelcome* w = program.frmWelcome.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const double left = w->imgLib->left();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // five ticks fall due
+    EXPECT_EQ(w->imgLib->left(), left) << "no tick while the thread is held";
+    QTest::qWait(100);
+    EXPECT_EQ(w->imgLib->left(), left + 30) << "one tick follows, not five";
 }
 
 TEST_F(WelcomeTest, TheRealTimerTicksEveryTwoHundredMilliseconds)
