@@ -30,8 +30,8 @@ const ui::LabelLook kGreetingLook{
 const ui::FontSpec kButtonFont{"MS Sans Serif", 8.25};
 
 constexpr int kTimerMs = 200;
-constexpr double kStep = 30;           // twips to the right at every tick
-constexpr double kVerticalStep = 0;    // the tops stay
+constexpr double kStep = 30;                // twips to the right at every tick
+constexpr double kVerticalStep = 0;         // the tops stay
 constexpr std::int16_t kHandOverAfter = 37; // seconds after the load
 
 ui::ImageBox* makePicture(QWidget* screen, const WelcomePicture& picture)

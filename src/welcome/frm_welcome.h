@@ -41,7 +41,7 @@ class FrmWelcome : public ui::Screen {
 public:
     explicit FrmWelcome(app::Program& program);
 
-    ui::Label* Label1; // the greeting
+    ui::Label* Label1;     // the greeting
     ui::ImageBox* imgLib;  // moving: the statue
     ui::ImageBox* imgFlag; // moving: the flag, in front of the statue
     ui::ImageBox* imgLib1; // hidden frames the moving pictures take turns with
