@@ -190,7 +190,7 @@ TEST_F(MenuTest, CaptionsTitleBackgroundAndHiddenCategoriesTakeNoClick)
         clickAt(menu, box.center());
     }
     EXPECT_EQ(fake.log.size(), before);
-    EXPECT_EQ(ui::liveScreens().size(), 1u);
+    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{program.frmWelcome.get(), &menu})) << "no screen opened";
 }
 
 TEST_F(MenuTest, FocusStartsOnExitAndAKeyPressOnItEndsTheProgram)

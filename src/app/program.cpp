@@ -4,6 +4,7 @@ namespace app {
 
 Program::Program(Platform& platform)
     : platform(platform),
+      frmWelcome([this] { return new welcome::FrmWelcome(*this); }),
       frmEng1([this] { return new menu::FrmEng1(*this); }),
       frmHelp([] { return new menu::FrmHelp; }),
       frmFruits([this] { return new screens::FrmFruits(*this); }),
@@ -15,6 +16,6 @@ Program::Program(Platform& platform)
 {
 }
 
-void Program::start() { frmEng1.showModeless(); }
+void Program::start() { frmWelcome.showModeless(); }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "screens/frm_numbers.h"
 #include "screens/frm_vegetables.h"
 #include "ui/screen.h"
+#include "welcome/frm_welcome.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ public:
 
     Platform& platform;
 
+    ui::ScreenSlot<welcome::FrmWelcome> frmWelcome;
     ui::ScreenSlot<menu::FrmEng1> frmEng1;
     ui::ScreenSlot<menu::FrmHelp> frmHelp;
     ui::ScreenSlot<screens::FrmFruits> frmFruits;

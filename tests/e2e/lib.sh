@@ -68,8 +68,14 @@ wait_window() {
   fail "no window \"$1\""
 }
 
-# to_menu: from the program's start to its main menu, shown.
-to_menu() { wait_window "English Words"; }
+# to_menu: from the program's start to its main menu, shown: "Continue" on
+# the welcome screen (855 x 360 twips at 8640, 240), which stays beneath.
+to_menu() {
+  wait_window "English as a Second Language"
+  sleep 0.2
+  click "$(px $((8640 + 427)))" "$(px $((240 + 180)))"
+  wait_window "English Words"
+}
 
 window_visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 

@@ -29,11 +29,24 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Shows the menu as the program's start does, and waits for it.
+    // Starts the program and goes on to the menu as a user does, by
+    // "Continue" on the welcome screen, and waits for the menu.  The welcome
+    // screen stays beneath it.  What the welcome screen's own device was
+    // told is dropped: the log, opened and heard begin with the menu's load.
     menu::FrmEng1& startOnMenu()
     {
         program.start();
+        welcome::FrmWelcome* welcome = program.frmWelcome.get();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(welcome));
+        const auto welcomeLines = static_cast<std::ptrdiff_t>(fake.log.size());
+        clickAt(*welcome, welcome->cmdContinue->geometry().center());
         menu::FrmEng1* menu = program.frmEng1.get();
+        EXPECT_NE(menu, nullptr) << "\"Continue\" showed no menu";
+        EXPECT_GT(static_cast<std::ptrdiff_t>(fake.log.size()), welcomeLines);
+        EXPECT_EQ(fake.log.at(static_cast<std::size_t>(welcomeLines)), "Close") << "the welcome device's";
+        fake.log.erase(fake.log.begin(), fake.log.begin() + welcomeLines + 1);
+        fake.sound.opened.clear();
+        fake.sound.heard.clear();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
         return *menu;
     }
