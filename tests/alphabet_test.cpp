@@ -40,11 +40,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The menu as the program starts it, then a click on its category 4.
+    // The menu as the welcome screen's hand-over shows it, then a click on
+    // its category 4.
     screens::FrmAlphabet& openAlphabet()
     {
         if (!program.frmEng1.get()) {
-            program.start();
+            program.frmEng1.showModeless();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(program.frmEng1.get()));
         }
         menu::FrmEng1& menu = *program.frmEng1.get();

@@ -349,7 +349,7 @@ TEST_F(AnimalsTest, EachReturnUncoversTheScreenBeneathAsItWasLeft)
     screens::FrmAnimals1* first = program.frmAnimals1.get();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
-    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{&menu, first}));
+    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{program.frmWelcome.get(), &menu, first}));
 
     // Left at a size of its own, so that a fresh build would show.
     resizeTo(*first, 700, 500);
@@ -363,7 +363,7 @@ TEST_F(AnimalsTest, EachReturnUncoversTheScreenBeneathAsItWasLeft)
     ASSERT_NE(more, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(more));
     EXPECT_EQ(fake.log.size(), before) << "More Animals sends no sound command";
-    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{&menu, first, more}));
+    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{program.frmWelcome.get(), &menu, first, more}));
     EXPECT_TRUE(first->isVisible()) << "the first screen stays alive beneath";
     EXPECT_EQ(more->geometry(), QGuiApplication::primaryScreen()->geometry());
     EXPECT_EQ(more->cmdReturn->left(), more->outerWidth() - 975 - 60);
@@ -373,7 +373,7 @@ TEST_F(AnimalsTest, EachReturnUncoversTheScreenBeneathAsItWasLeft)
     QCoreApplication::processEvents();
     EXPECT_EQ(program.frmAnimals2.get(), nullptr);
     EXPECT_EQ(program.frmAnimals1.get(), first);
-    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{&menu, first}));
+    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{program.frmWelcome.get(), &menu, first}));
     EXPECT_EQ(first->geometry(), firstAt);
     EXPECT_EQ(first->cmdReturn->left(), returnLeft);
     EXPECT_EQ(first->cmdMore->left(), 3600);
@@ -397,7 +397,7 @@ TEST_F(AnimalsTest, EachReturnUncoversTheScreenBeneathAsItWasLeft)
     clickAt(*first, first->cmdReturn->geometry().center());
     QCoreApplication::processEvents();
     EXPECT_EQ(program.frmAnimals1.get(), nullptr);
-    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{&menu}));
+    EXPECT_EQ(ui::liveScreens(), (std::vector<ui::Screen*>{program.frmWelcome.get(), &menu}));
     EXPECT_EQ(menu.lblTitle->left(), titleLeft);
     EXPECT_EQ(menu.cmdExit->left(), exitLeft);
 

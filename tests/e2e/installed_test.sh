@@ -17,12 +17,16 @@ app="$work/prefix/lib/esl-vocabulary"
 start_x 1024 768
 start_exe "$work/prefix/bin/esl-vocabulary"
 to_menu
+# What the welcome screen played before the menu (its intro, cut by
+# "Continue") is left out.
+sleep 0.2
+menu_at=$(stat -c %s "$work/sound.raw")
 # Fruits (k = 0), at twips 5640, 720, 1635 x 1455.
 click "$(px $((5640 + 800)))" "$(px $((720 + 700)))"
 wait_window "Fruits"
 sleep 0.3
 
-read -r out_s clip_s out_db clip_db < <(python3 "$here/speech.py" "$work/sound.raw" "$app/class0.wav")
+read -r out_s clip_s out_db clip_db < <(python3 "$here/speech.py" "$work/sound.raw" "$app/class0.wav" "$menu_at")
 echo "heard ${out_s} s at ${out_db} dBFS; class0.wav speaks ${clip_s} s at ${clip_db} dBFS"
 python3 -c "import sys; a, b, c, d = map(float, sys.argv[1:]); sys.exit(0 if abs(a - b) < 0.03 and abs(c - d) < 0.5 else 1)" \
   "$out_s" "$clip_s" "$out_db" "$clip_db" || fail "the category's clip was not heard whole"

@@ -2,7 +2,8 @@
 channels, signed 16-bit) with one shipped clip: prints the seconds from the
 first to the last sound in each, and their RMS levels in dBFS over that
 span, as OUTPUT_SECONDS CLIP_SECONDS OUTPUT_DB CLIP_DB.
-Arguments: SOUND.RAW CLIP.WAV"""
+Arguments: SOUND.RAW CLIP.WAV [FROM], FROM a byte offset of SOUND.RAW
+from which on to read (all of it when the file is shorter)."""
 import math
 import struct
 import sys
@@ -19,6 +20,9 @@ def span(samples):
 
 
 data = open(sys.argv[1], "rb").read()
+start = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+if start <= len(data):
+    data = data[start - start % 4:]
 count = len(data) // 2
 left = struct.unpack("<%dh" % count, data[: count * 2])[::2]
 with wave.open(sys.argv[2], "rb") as w:
