@@ -22,7 +22,8 @@ screenshot "$work/before.ppm"
 box=$(python3 "$here/screen.py" "$work/before.ppm" extent "$card_x0" "$card_y0" "$card_x1" "$card_y1" 0 128 128)
 [ "$box" = none ] || fail "the card is not empty at first"
 
-# Q (index 16) at twips 6360, 2520, 1620 x 1095; then screenshots for 6.5 s (the card shows some 2.5 s after the click, later on a busy machine),
+# Q (index 16) at twips 6360, 2520, 1620 x 1095; then screenshots for 6.5 s
+# (the card shows some 2.5 s after the click, later on a busy machine),
 # each noted with the time it was begun.
 us() { echo "${EPOCHREALTIME/./}"; } # microseconds
 start=$(us)
