@@ -20,6 +20,9 @@ struct Category {
     ui::Rect label;
 };
 
+// The clip of category k: class<k>.wav.
+inline constexpr const char* kCategoryClips = "\\class";
+
 // clang-format off
 inline constexpr std::array<Category, 10> kCategories{{
 //   k  caption           shown  picture left, top; width x height  stretched  bitmap                                     label left, top; width x height

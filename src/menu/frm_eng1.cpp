@@ -74,7 +74,7 @@ void FrmEng1::menuLayout()
 void FrmEng1::imgClass_Click(std::int16_t index)
 {
     const app::Platform& platform = program_.platform;
-    sound::playbackSequence(MMControl1, sound::clipPath(platform.programDir, "\\class", index), kCategoryClick,
+    sound::playbackSequence(MMControl1, sound::clipPath(platform.programDir, kCategoryClips, index), kCategoryClick,
                             platform.pause);
     switch (index) {
     case 0:

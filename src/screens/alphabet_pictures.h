@@ -20,6 +20,10 @@ struct LetterPicture {
 
 constexpr ui::Point letterGridPlace(int k) { return {120.0 + 1560 * (k % 6), 120.0 + 1200 * (k / 6)}; }
 
+// The clip of letter k: alph<k>.wav, its name; alp<k>.wav, its example word.
+inline constexpr const char* kLetterClips = "\\alph";
+inline constexpr const char* kExampleClips = "\\alp";
+
 // clang-format off
 inline constexpr std::array<LetterPicture, 26> kLetters{{
 //  k  letter  left, top    bitmap                   w x h, bpp

@@ -9,6 +9,11 @@ namespace screens {
 // Label k stands beneath picture k on both animal screens; every label is
 // 1215 x 255 twips.  Cow, Lion and Owl are the screens' 24-bit pictures.
 
+// The clip of picture i: animal<i>.wav on the first screen, anima2<i>.wav
+// on the second.
+inline constexpr const char* kAnimals1Clips = "\\animal";
+inline constexpr const char* kAnimals2Clips = "\\anima2";
+
 // clang-format off
 inline constexpr std::array<WordRow, 14> kAnimals1{{
 //  pic   left, top    bitmap                     w x h, bpp     lbl word         label at     width

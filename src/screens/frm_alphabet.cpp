@@ -12,7 +12,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = ui::FontSpec{"MS Sans Serif", 9.75},
     .rows = {}, // the letters are laid out on their own grid, with no words beneath
     .labelHeight = 0,
-    .clipPrefix = "\\alph",
+    .clipPrefix = kLetterClips,
     .options = {.waitBeforePlay = true, .pause = true},
 };
 
@@ -76,7 +76,7 @@ void FrmAlphabet::imgLet_Click()
 {
     const app::Platform& platform = program_.platform;
     sound::playbackSequence(program_.frmEng1.instance().MMControl1,
-                            sound::clipPath(platform.programDir, "\\alp", lastLetter), kCardClick, platform.pause);
+                            sound::clipPath(platform.programDir, kExampleClips, lastLetter), kCardClick, platform.pause);
 }
 
 void FrmAlphabet::lblLet_Click() { imgLet_Click(); }

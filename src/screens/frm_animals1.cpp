@@ -11,7 +11,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = std::nullopt,
     .rows = kAnimals1,
     .labelHeight = 255,
-    .clipPrefix = "\\animal",
+    .clipPrefix = kAnimals1Clips,
     .options = {.waitBeforePlay = true, .pause = true},
 };
 

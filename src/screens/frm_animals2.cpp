@@ -9,7 +9,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = std::nullopt,
     .rows = kAnimals2,
     .labelHeight = 255,
-    .clipPrefix = "\\anima2",
+    .clipPrefix = kAnimals2Clips,
     .options = {.waitBeforePlay = true, .pause = true},
 };
 

@@ -9,7 +9,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = std::nullopt,
     .rows = kFruits,
     .labelHeight = 255,
-    .clipPrefix = "\\fruit",
+    .clipPrefix = kFruitClips,
     .options = {.waitBeforePlay = false, .pause = true},
 };
 

@@ -6,6 +6,9 @@
 
 namespace screens {
 
+// The clip of picture i: fruit<i>.wav.
+inline constexpr const char* kFruitClips = "\\fruit";
+
 // clang-format off
 inline constexpr std::array<WordRow, 11> kFruits{{
 //   picture  left, top     bitmap                              label  word          label left, top  width

@@ -9,7 +9,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = std::nullopt,
     .rows = kNumbers,
     .labelHeight = 255,
-    .clipPrefix = "\\numb",
+    .clipPrefix = kNumberClips,
     .options = {.waitBeforePlay = true, .pause = true},
 };
 

@@ -9,7 +9,7 @@ const WordScreenDesign kDesign{
     .cmdReturnFont = std::nullopt,
     .rows = kVegetables,
     .labelHeight = 255,
-    .clipPrefix = "\\veg",
+    .clipPrefix = kVegetableClips,
     .options = {.waitBeforePlay = true, .pause = true},
 };
 

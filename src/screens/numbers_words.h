@@ -12,6 +12,9 @@ namespace screens {
 // 840 twips lower; the picture indexes run 1 to 9, 0, 10, 20 to 100, then
 // 11 to 19.  The bitmap's name is the number it shows.
 
+// The clip of picture i: numb<i>.wav.
+inline constexpr const char* kNumberClips = "\\numb";
+
 // clang-format off
 inline constexpr std::array<WordRow, 29> kNumbers{{
 //  pic   left, top    bitmap                       w x h, bpp   lbl word           label at     width

@@ -10,6 +10,9 @@ namespace screens {
 // stands above label 14 and picture k above label k - 1 for k from 5 to 14.
 // The clip follows the picture's index.
 
+// The clip of picture i: veg<i>.wav.
+inline constexpr const char* kVegetableClips = "\\veg";
+
 // clang-format off
 inline constexpr std::array<WordRow, 15> kVegetables{{
 //  pic   left, top    bitmap                         w x h, bpp     lbl word           label at     width

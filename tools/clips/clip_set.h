@@ -36,27 +36,25 @@ struct WordClips {
 };
 
 inline constexpr WordClips kWordClips[] = {
-    {"\\fruit", screens::kFruits},     {"\\animal", screens::kAnimals1}, {"\\anima2", screens::kAnimals2},
-    {"\\veg", screens::kVegetables},   {"\\numb", screens::kNumbers},
+    {screens::kFruitClips, screens::kFruits},         {screens::kAnimals1Clips, screens::kAnimals1},
+    {screens::kAnimals2Clips, screens::kAnimals2},   {screens::kVegetableClips, screens::kVegetables},
+    {screens::kNumberClips, screens::kNumbers},
 };
 
-inline constexpr const char* kCategoryPrefix = "\\class";
-inline constexpr const char* kLetterPrefix = "\\alph";
-inline constexpr const char* kExamplePrefix = "\\alp";
 inline constexpr const char* kIntroClip = "\\moz21";
 
 inline std::vector<Clip> clipSet()
 {
     std::vector<Clip> out;
     for (const menu::Category& category : menu::kCategories)
-        out.push_back({kCategoryPrefix, category.k, category.caption});
+        out.push_back({menu::kCategoryClips, category.k, category.caption});
     for (const WordClips& screen : kWordClips)
         for (const screens::WordRow& row : screen.rows)
             out.push_back({screen.prefix, row.picture, row.word});
     for (const screens::LetterPicture& letter : screens::kLetters)
-        out.push_back({kLetterPrefix, letter.k, std::string(1, letter.letter)});
+        out.push_back({screens::kLetterClips, letter.k, std::string(1, letter.letter)});
     for (const screens::AlphabetExample& example : screens::kExamples)
-        out.push_back({kExamplePrefix, example.k, example.word});
+        out.push_back({screens::kExampleClips, example.k, example.word});
     out.push_back({kIntroClip, std::nullopt, ""});
     return out;
 }
