@@ -42,8 +42,11 @@ namespace fs = std::filesystem;
 constexpr int kShowings = 1000; // screens shown in the whole run
 constexpr std::size_t kHeapSlack = 2 * 1024 * 1024;
 
+// Under AddressSanitizer the allocator's counts are not the program's.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMallocCounts = false; // the sanitizer's allocator keeps its own books
+constexpr bool kMallocCounts = false;
+#elif defined(__has_feature)
+constexpr bool kMallocCounts = !__has_feature(address_sanitizer);
 #else
 constexpr bool kMallocCounts = true;
 #endif
