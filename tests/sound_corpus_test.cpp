@@ -158,8 +158,9 @@ TEST(RestingOutput, ClosesWhenIdleAndPlaysTheNextClipWhole)
     {
         sound::MMControl control(output.audio());
         setUp(control);
+        // Held until the last buffer is handed over, one buffer before its end.
         EXPECT_GE(timed([&] { sound::playbackSequence(control, dir.file("animal2.wav"), {true, false}, pause); }),
-                  0.29);
+                  0.3 - secondsOf(sound::SdlAudio::kBufferFrames) - 0.01);
         EXPECT_TRUE(output.audio().running());
         sleepSeconds(0.6);
         EXPECT_FALSE(output.audio().running());

@@ -132,7 +132,6 @@ TEST(PulseAudioServer, EveryClipIsHeardWholeWithoutGaps)
         sound::MMControl control(audio);
         setUp(control);
         SleepPause pause;
-        sleepSeconds(0.5); // the output rests before the first clip too
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             const std::string clip = dir.file("word" + std::to_string(i) + ".wav");
             writeOutputClip(clip, tone(lengths[i]));

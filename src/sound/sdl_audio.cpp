@@ -21,6 +21,10 @@ using Clock = std::chrono::steady_clock;
 // A waited "play" gives up when the output has taken no frame for this long
 // (a device that went away stops calling back); the clip is left to close.
 constexpr auto kStallLimit = std::chrono::milliseconds(500);
+// A sound server may take the first buffer of a fresh stream at once and
+// ask for the next only after one of its idle periods (2 s on PulseAudio's
+// null sink): until then a waited "play" holds on longer.
+constexpr auto kStartLimit = std::chrono::milliseconds(3000);
 constexpr auto kStallCheck = std::chrono::milliseconds(50);
 
 // One player's clip.  Guarded by the mixer's mutex.
@@ -42,6 +46,7 @@ struct SdlAudio::Mixer {
     bool output = false;              // there is an output and it is still here
     bool quitting = false;
     SDL_AudioDeviceID device = 0;     // 0: resting (or no output)
+    std::size_t callbacks = 0;        // since the device was last opened
     Clock::time_point lastSound;      // when a clip last sounded or the device was woken
 
     // Opening and closing the device, one at a time; taken before mutex.
@@ -101,6 +106,7 @@ bool SdlAudio::Mixer::wake()
     {
         std::lock_guard lock(mutex);
         device = id;
+        callbacks = 0;
         lastSound = Clock::now();
     }
     restWake.notify_all();
@@ -149,6 +155,7 @@ void SDLCALL SdlAudio::Mixer::callback(void* self, Uint8* stream, int length)
     bool ended = false;
     try {
         std::lock_guard lock(mixer.mutex);
+        ++mixer.callbacks;
         ended = mixer.mix(reinterpret_cast<std::int16_t*>(stream), frames);
     } catch (...) {
         // Nothing may leave the audio thread; this buffer stays silent.
@@ -278,7 +285,8 @@ public:
                 if (clip_.handed != seen) {
                     seen = clip_.handed;
                     progressAt = now;
-                } else if (clip_.playing && now - progressAt > kStallLimit) {
+                } else if (clip_.playing &&
+                           now - progressAt > (mixer_->callbacks > 1 ? kStallLimit : kStartLimit)) {
                     return;
                 }
             }
@@ -324,6 +332,7 @@ SdlAudio::SdlAudio(std::chrono::milliseconds restAfter) : mixer_(std::make_share
     {
         std::lock_guard lock(mixer.mutex);
         mixer.device = id;
+        mixer.callbacks = 0;
         mixer.output = true;
         mixer.lastSound = Clock::now();
     }

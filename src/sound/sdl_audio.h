@@ -23,15 +23,20 @@ namespace sound {
 // once.  No failure is reported, logged or thrown.
 class SdlAudio : public SoundBackend {
 public:
+    // The output rests after kRestAfter without sound: the clicks of one
+    // session keep it running, and a fresh stream can be slow to start on
+    // a sound server.
+    //
     // The output's format.  22050 Hz is the rate the clips are recorded at,
-    // so a typical clip is copied rather than resampled; 512 frames (23 ms)
-    // is a buffer that desktop sound servers play without gaps, and the
-    // longest wait between "play" and the callback that hands the clip's
-    // first frame to the device.
+    // so a typical clip is copied rather than resampled.  1024 frames
+    // (46 ms) is a buffer that PulseAudio plays without gaps (at 512 its
+    // 23 ms queue ran dry now and then); it is also the longest wait between
+    // "play" and the callback that hands the clip's first frame to the
+    // device.
     static constexpr int kRate = 22050;
     static constexpr int kChannels = 2; // signed 16-bit, native order
-    static constexpr int kBufferFrames = 512;
-    static constexpr std::chrono::milliseconds kRestAfter{2000};
+    static constexpr int kBufferFrames = 1024;
+    static constexpr std::chrono::milliseconds kRestAfter{5000};
 
     explicit SdlAudio(std::chrono::milliseconds restAfter = kRestAfter);
     ~SdlAudio() override;

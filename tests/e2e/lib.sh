@@ -59,9 +59,9 @@ with open(sys.argv[2], "ab", buffering=0) as out:
   (
     cd /
     unset QT_QPA_PLATFORM
-    # The disk driver sleeps whole milliseconds per 23.2 ms buffer: 24 keeps
+    # The disk driver sleeps whole milliseconds per 46.4 ms buffer: 47 keeps
     # it just behind the clock instead of running ahead.
-    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.fifo" SDL_DISKAUDIODELAY=24
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.fifo" SDL_DISKAUDIODELAY=47
     exec "$work/app/esl-vocabulary"
   ) >"$work/app.log" 2>&1 &
   apid=$!
