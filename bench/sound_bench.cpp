@@ -105,7 +105,7 @@ void BM_FirstFrameFromRest(benchmark::State& state)
     for (auto _ : state) {
         while (audio.running())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(60)); // closed, not closing
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // closed, not closing
         const auto start = Clock::now();
         player->open(clip, false);
         player->prev(false);
