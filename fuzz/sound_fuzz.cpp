@@ -25,6 +25,11 @@ const std::string& clipFile()
             ::close(fd);
         return pattern;
     }();
+    static const bool removedAtExit = [] {
+        std::atexit([] { std::remove(clipFile().c_str()); });
+        return true;
+    }();
+    (void)removedAtExit;
     return path;
 }
 
