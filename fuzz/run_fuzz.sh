@@ -3,7 +3,7 @@
 # seed corpus written by the script; fails on any crash, leak, hang or
 # sanitizer report.
 set -euo pipefail
-fuzzer=$1 script=$2 seconds=$3
+fuzzer=$(realpath "$1") script=$(realpath "$2") seconds=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/seeds" "$work/found"
