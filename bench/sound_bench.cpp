@@ -1,5 +1,6 @@
-// The sound output's two costs a click can feel: from "play" to the first
-// frame handed to the device, and "open" of a typical clip.
+// The sound output's costs a click can feel: from "play" to the first
+// frame handed to the device (on a running output, and on one that rests),
+// and "open" of a typical clip.
 //
 // Runs on SDL's disk driver writing to /dev/null, paced like a device with
 // the output's period; set SDL_AUDIODRIVER (and SDL_DISKAUDIO*) to measure
@@ -85,6 +86,39 @@ void BM_PlayToFirstFrame(benchmark::State& state)
     fs::remove(clip);
 }
 BENCHMARK(BM_PlayToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// A click on a resting output: "open", "prev" and a waited "play" of a
+// one-frame clip, the output having rested since the last click.  The
+// device is opened again by "open", so this is press to first frame when
+// no clip has sounded for a while.
+void BM_FirstFrameFromRest(benchmark::State& state)
+{
+    chooseOutput();
+    sound::SdlAudio audio(std::chrono::milliseconds(20));
+    if (!audio.hasOutput()) {
+        state.SkipWithError("no audio output");
+        return;
+    }
+    const std::string clip = writeClip("one-frame-rest.wav", sound::SdlAudio::kRate, 1, 1);
+    auto player = audio.newDevice();
+    double worst = 0;
+    for (auto _ : state) {
+        while (audio.running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // closed, not closing
+        const auto start = Clock::now();
+        player->open(clip, false);
+        player->prev(false);
+        player->play(true);
+        const double ms = msSince(start);
+        player->close(false);
+        state.SetIterationTime(ms / 1000);
+        worst = std::max(worst, ms);
+    }
+    state.counters["worst_ms"] = worst;
+    fs::remove(clip);
+}
+BENCHMARK(BM_FirstFrameFromRest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // "open" of a one-second clip: read, decode, convert to the output's format.
 // Arguments: the clip's rate and channels (22050 Hz mono is what the

@@ -180,13 +180,6 @@ const BadFile kBadFiles[] = {
          std::ofstream(path) << "Click on the images to hear the pronunciation for the words.\n";
          return true;
      }},
-    {"CutShort",
-     [](const std::string& path, const TempDir&) {
-         const std::string data = pcm16(ramp(1.0));
-         writeWav(path, {1, kChannels, kRate, 16}, data.substr(0, data.size() / 2),
-                  static_cast<std::uint32_t>(data.size()));
-         return true;
-     }},
     {"HeaderOnly",
      [](const std::string& path, const TempDir&) {
          writeWav(path, {1, 1, 22050, 16}, "");

@@ -119,9 +119,12 @@ inline Samples concat(Samples a, const Samples& b)
 // An SdlAudio whose output goes, through SDL's disk driver, to a file of
 // raw frames in the output's format.  The driver writes one buffer per
 // period, so what the file holds is what was played, in about real time.
+// The output rests after restAfter without sound; when it wakes, the driver
+// starts the file anew, so by default it does not rest within a test.
 class DiskOutput {
 public:
-    explicit DiskOutput(const TempDir& dir) : file_(dir.file("output.raw"))
+    explicit DiskOutput(const TempDir& dir, std::chrono::milliseconds restAfter = std::chrono::hours(1))
+        : file_(dir.file("output.raw"))
     {
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
@@ -130,10 +133,18 @@ public:
         // up it stays just behind.
         const int period = (sound::SdlAudio::kBufferFrames * 1000 + kRate - 1) / kRate;
         ::setenv("SDL_DISKAUDIODELAY", std::to_string(period).c_str(), 1);
-        audio_.emplace();
+        audio_.emplace(restAfter);
     }
 
     sound::SdlAudio& audio() { return *audio_; }
+
+    // Bytes the driver has written so far.
+    std::uintmax_t written() const
+    {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file_, error);
+        return error ? 0 : size;
+    }
 
     // Closes the output and gives every sample it was handed.
     Samples finish()

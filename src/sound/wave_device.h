@@ -23,8 +23,8 @@ public:
         (void)value;
     }
 
-    // Decodes the whole file into memory, ready to play from its start.
-    // An open player is closed first.
+    // Opens the file, ready to play from its start.  An open player is
+    // closed first.
     virtual void open(const std::string& path, bool wait) = 0;
     // Puts the play position back to the start of the clip.
     virtual void prev(bool wait) = 0;

@@ -8,10 +8,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 xpid=""
 apid=""
+spid=""
 
 cleanup() {
   [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  [ -n "$spid" ] && kill "$spid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -46,12 +48,26 @@ start_app() {
 # start_exe PATH: runs that executable from /; its sound goes to
 # $work/sound.raw.
 start_exe() {
+  # The program's output rests between clips, and the disk driver starts its
+  # file anew each time the output wakes: through a FIFO, every stretch it
+  # writes is gathered into one file, in order.
+  mkfifo "$work/sound.fifo"
+  : >"$work/sound.raw"
+  python3 -c '
+import sys
+with open(sys.argv[2], "ab", buffering=0) as out:
+    while True:
+        with open(sys.argv[1], "rb", buffering=0) as stretch:
+            while chunk := stretch.read(65536):
+                out.write(chunk)
+' "$work/sound.fifo" "$work/sound.raw" &
+  spid=$!
   (
     cd /
     unset QT_QPA_PLATFORM
-    # The disk driver sleeps whole milliseconds per 5.8 ms buffer: 6 keeps
+    # The disk driver sleeps whole milliseconds per 46.4 ms buffer: 47 keeps
     # it just behind the clock instead of running ahead.
-    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" SDL_DISKAUDIODELAY=6
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.fifo" SDL_DISKAUDIODELAY=47
     exec "$1"
   ) >"$work/app.log" 2>&1 &
   apid=$!

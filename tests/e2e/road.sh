@@ -247,5 +247,7 @@ for entry in "${steps[@]}"; do
   esac
 done
 fail() { echo "FAIL: road $road: $*" >&2; exit 1; }
-[ -n "$exited" ] || [ -z "$apid" ] || alive
+# A road without `exit` leaves the program running, also once its last step
+# has had time to take effect.
+[ -n "$exited" ] || [ -z "$apid" ] || { sleep 0.5; alive; }
 echo "road $road: ok"
