@@ -17,6 +17,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -68,6 +70,39 @@ int entriesOf(const char* folder)
     return n;
 }
 
+std::vector<std::string> threadNames()
+{
+    std::vector<std::string> names;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// Lets the toolkit's idle worker threads go (each holds a wake-up
+// descriptor while it lives), and waits until they have ended.
+void endWorkerThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    const auto workers = [] {
+        const std::vector<std::string> names = threadNames();
+        return std::count(names.begin(), names.end(), "Thread (pooled)");
+    };
+    for (const QDeadlineTimer deadline(2000); workers() > 0 && !deadline.hasExpired();)
+        QThread::msleep(5);
+}
+
 xcb_connection_t* xConnection()
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -101,7 +136,8 @@ struct Figures {
     std::size_t heapBare; // once its pixmaps are gone
     int files;
     int windows;
-    int threads; // the toolkit's idle worker threads gone, as files
+    int threads; // the toolkit's idle worker threads gone, as for files
+    std::string threadNames;
 };
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
@@ -328,13 +364,15 @@ Figures settle()
     // A round trip: the server has carried out every request made so far.
     xcb_connection_t* connection = xConnection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    // The toolkit's worker threads (each with a wake-up descriptor of its
-    // own) come and go as it needs them: counted apart, gone here.
-    QThreadPool::globalInstance()->waitForDone();
+    // The toolkit's worker threads come and go as it needs them: counted
+    // apart, gone here.
+    endWorkerThreads();
     Figures f{};
     f.heap = heapInUse();
     f.files = entriesOf("/proc/self/fd");
-    f.threads = entriesOf("/proc/self/task");
+    const std::vector<std::string> threads = threadNames();
+    f.threads = static_cast<int>(threads.size());
+    f.threadNames = joined(threads);
     f.windows = xWindows();
     QPixmapCache::clear();
     f.heapBare = heapInUse();
@@ -420,6 +458,9 @@ TEST(SoakTest, AThousandShowingsLeaveNoHeapFilesOrWindowsBehind)
                 megabytes(last.heapBare), first.files, last.files, first.windows, last.windows, first.threads,
                 last.threads);
 
+    if (!kMallocCounts)
+        std::printf("soak: heap not counted under the address sanitizer\n");
+
     EXPECT_GE(rounds, 2);
     if (kMallocCounts) {
         EXPECT_LE(last.heapBare, first.heapBare + kHeapSlack)
@@ -428,7 +469,7 @@ TEST(SoakTest, AThousandShowingsLeaveNoHeapFilesOrWindowsBehind)
     }
     EXPECT_LE(last.files, first.files) << "open file descriptors grew";
     EXPECT_LE(last.windows, first.windows) << "X windows grew";
-    EXPECT_LE(last.threads, first.threads) << "threads grew";
+    EXPECT_LE(last.threads, first.threads) << "threads grew: " << first.threadNames << ", then " << last.threadNames;
 }
 
 } // namespace
