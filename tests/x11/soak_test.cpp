@@ -1,8 +1,8 @@
 // A long run of the whole program on a real X server and the real sound
 // output: every screen shown again and again, every picture on it clicked.
 // After the first round the program holds all it keeps for the run; after
-// the last one it must hold no more heap (within 2 MB), no more open files
-// and no more X windows.
+// the last one it must hold no more heap (within 2 MB, the toolkit's pixmap
+// cache apart), no more open files, X windows or threads.
 #include "app/program.h"
 #include "app/real_platform.h"
 #include "sound/pause.h"
@@ -368,12 +368,17 @@ Figures settle()
     // apart, gone here.
     endWorkerThreads();
     Figures f{};
-    f.heap = heapInUse();
     f.files = entriesOf("/proc/self/fd");
     const std::vector<std::string> threads = threadNames();
     f.threads = static_cast<int>(threads.size());
     f.threadNames = joined(threads);
     f.windows = xWindows();
+    f.heap = heapInUse();
+    // The style caches a button's face under a name that holds its
+    // palette's key, and every showing builds its buttons with palettes of
+    // their own: the cache fills with faces never asked for again, up to its
+    // limit.  Emptying it drops the pixmaps; the names it kept for faces it
+    // had already let go stay (Qt 6.4), and stay in the figure.
     QPixmapCache::clear();
     f.heapBare = heapInUse();
     return f;
