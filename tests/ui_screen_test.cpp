@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -242,7 +243,7 @@ TEST_F(ScreenTest, ShowingAScreenThatExistsOnlyBringsItToTheFront)
     EXPECT_EQ(ui::liveScreens().back(), b.get());
 }
 
-TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
+TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTickAndReturnsWhenDestroyed)
 {
     auto beneath = slot();
     beneath.showModeless();
@@ -251,7 +252,7 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
 
     auto dialog = ui::ScreenSlot<TestScreen>([] { return new TestScreen(ui::WindowState::Normal); });
     int ticksBefore = -1, ticksDuring = -1;
-    bool returned = false;
+    bool destroyed = false;
     QTimer::singleShot(50, [&] {
         ticksBefore = menu->ticks;
         // Clicks through the window, as a user makes them.
@@ -263,11 +264,11 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
     QTimer::singleShot(400, [&] {
         ticksDuring = menu->ticks;
         ui::destroy(*dialog.get());
+        destroyed = true;
     });
     dialog.showModal();
-    returned = true;
 
-    EXPECT_TRUE(returned);
+    EXPECT_TRUE(destroyed) << "show modal returned before its screen was destroyed";
     EXPECT_EQ(dialog.get(), nullptr);
     EXPECT_GT(ticksDuring, ticksBefore) << "timers beneath a modal screen keep ticking";
     EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 0);
@@ -277,6 +278,13 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->second->geometry().center());
     EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 1);
 }
+
+// Keeps an object alive past its deleteLater, so that a test can watch what
+// is left of it; the test deletes it itself.
+class KeepAlive : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::DeferredDelete; }
+};
 
 TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
 {
@@ -288,16 +296,29 @@ TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
     QPointer<TestScreen> first(a.get()), second(b.get());
     events.clear();
 
+    // The screens' objects outlive their end here, so that their timers
+    // can be watched.
+    KeepAlive keep;
+    first->installEventFilter(&keep);
+    second->installEventFilter(&keep);
+    QTRY_VERIFY(first->ticks > 0 && second->ticks > 0);
+
     ui::endProgram();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ui::liveScreens().empty());
     EXPECT_EQ(a.get(), nullptr);
     EXPECT_FALSE(first->isVisible());
-    const int ticks = first->ticks;
-    QTest::qWait(100);
-    EXPECT_EQ(first ? first->ticks : ticks, ticks) << "a closed screen's timer stops";
+    EXPECT_FALSE(second->isVisible());
+    const int ticksFirst = first->ticks, ticksSecond = second->ticks;
+    QTest::qWait(100); // five periods of their timers
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(first->ticks, ticksFirst) << "a closed screen's timer stops";
+    EXPECT_EQ(second->ticks, ticksSecond) << "a closed screen's timer stops";
     EXPECT_TRUE(events.empty());
+    delete first.data();
+    delete second.data();
 }
 
 TEST_F(ScreenTest, AFixedSingleScreenOpensAtItsDesignPlaceWithATitleBar)
@@ -329,16 +350,90 @@ TEST_F(ScreenTest, AFixedSingleScreenOpensAtItsDesignPlaceWithATitleBar)
     EXPECT_EQ(dialog->font(), QApplication::font()) << "no font of its own";
 }
 
-TEST_F(ScreenTest, CloseRequestFromTheWindowSystemDestroysWithoutHandlers)
+// A close from the window system (the window menu's close, Alt+F4) runs no
+// handler; the screen goes with every screen that stands on it, and the run
+// ends when none is left on the display.
+TEST_F(ScreenTest, CloseRequestFromTheWindowSystemTakesTheScreensAboveAlong)
 {
-    auto s = slot();
-    s.showModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
-    events.clear();
-    s.get()->close();
-    EXPECT_EQ(s.get(), nullptr);
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(ends, 0);
+    struct Case {
+        const char* name;
+        int screens; // stacked, bottom first
+        int closed;  // index of the one the window system closes
+        int left;    // screens still alive after it
+        int endsAfter;
+    };
+    const Case cases[] = {
+        {"the only screen", 1, 0, 0, 1},
+        {"the top one uncovers the one beneath", 2, 1, 1, 0},
+        {"a middle one takes the top one along", 3, 1, 1, 0},
+        {"the bottom one takes all", 3, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::setEndOfRun([this] { ++ends; });
+        ends = 0;
+        std::vector<std::unique_ptr<ui::ScreenSlot<TestScreen>>> stacked;
+        for (int i = 0; i < c.screens; ++i) {
+            stacked.push_back(std::make_unique<ui::ScreenSlot<TestScreen>>([] { return new TestScreen(); }));
+            stacked.back()->showModeless();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(stacked.back()->get()));
+        }
+        events.clear();
+        stacked[static_cast<std::size_t>(c.closed)]->get()->windowHandle()->close();
+        EXPECT_TRUE(events.empty()) << "no handler runs";
+        EXPECT_EQ(static_cast<int>(ui::liveScreens().size()), c.left);
+        for (int i = 0; i < c.screens; ++i)
+            EXPECT_EQ(stacked[static_cast<std::size_t>(i)]->get() != nullptr, i < c.left) << "screen " << i;
+        if (c.left > 0) {
+            TestScreen* uncovered = stacked[static_cast<std::size_t>(c.left - 1)]->get();
+            EXPECT_EQ(ui::liveScreens().back(), uncovered);
+            EXPECT_TRUE(uncovered->isVisible());
+        }
+        EXPECT_EQ(ends, c.endsAfter);
+        ui::endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
+
+TEST_F(ScreenTest, WindowSystemCloseOfAModalScreenReturnsToTheOneBeneath)
+{
+    auto beneath = slot();
+    beneath.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(beneath.get()));
+    auto dialog = ui::ScreenSlot<TestScreen>([] { return new TestScreen(ui::WindowState::Normal); });
+    QTimer::singleShot(100, [&] { dialog.get()->windowHandle()->close(); });
+    dialog.showModal();
+    EXPECT_EQ(dialog.get(), nullptr);
+    ASSERT_NE(beneath.get(), nullptr);
+    EXPECT_EQ(ends, 0);
+    QTest::mouseClick(beneath.get()->windowHandle(), Qt::LeftButton, {}, beneath.get()->second->geometry().center());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 1) << "the screen beneath takes input again";
+}
+
+// The run ends with the last screen on the display, however it went.
+TEST_F(ScreenTest, TheRunEndsOnceWhenTheLastShownScreenIsDestroyed)
+{
+    auto a = slot();
+    auto b = slot();
+    auto hidden = slot();
+    a.showModeless();
+    b.showModeless();
+    hidden.instance(); // made, never displayed: nothing a user can click
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+
+    ui::destroy(*a.get()); // the one beneath goes first
+    EXPECT_EQ(ends, 0);
+    ui::destroy(*b.get());
+    EXPECT_EQ(ends, 1);
+    ui::endProgram();
+    EXPECT_EQ(ends, 1) << "a run ends once";
+    EXPECT_EQ(hidden.get(), nullptr);
+}
+
+static_assert(!std::is_copy_constructible_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_move_constructible_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_copy_assignable_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_move_assignable_v<ui::ControlArray<ui::ImageBox>>,
+              "a member's click goes through its array: the array must stay where it was made");
 
 } // namespace

@@ -11,4 +11,10 @@ Program::Program(Platform& platform)
 
 void Program::start() { frmEng1.showModeless(); }
 
+sound::MMControl* Program::sharedSoundDevice() const
+{
+    menu::FrmEng1* menu = frmEng1.get();
+    return menu ? &menu->MMControl1 : nullptr;
+}
+
 } // namespace app

@@ -50,8 +50,13 @@ void WordScreen::cmdReturn_Click() { ui::destroy(*this); }
 
 void WordScreen::wordClick(std::int16_t index)
 {
+    // The menu's device, if the menu is still there; a word screen never
+    // builds it again.
+    sound::MMControl* device = program_.sharedSoundDevice();
+    if (!device)
+        return;
     const app::Platform& platform = program_.platform;
-    sound::playbackSequence(program_.frmEng1.instance().MMControl1,
+    sound::playbackSequence(*device,
                             sound::clipPath(platform.programDir, design_.clipPrefix, index), design_.options,
                             platform.pause);
 }
