@@ -89,20 +89,38 @@ void ImageBox::setPicture(const QImage& picture)
     picture_ = picture;
     if (!stretch_ && !picture_.isNull())
         setTwipSize(toTwips(picture_.width()), toTwips(picture_.height()));
+    prepare();
     update();
+}
+
+void ImageBox::prepare()
+{
+    if (picture_.isNull() || size().isEmpty()) {
+        shown_ = QPixmap();
+        return;
+    }
+    if (stretch_ && picture_.size() != size()) {
+        // Width and height independently, as the box is.
+        shown_ = QPixmap::fromImage(
+            picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+        shown_ = QPixmap::fromImage(picture_);
+    }
+}
+
+void ImageBox::resizeEvent(QResizeEvent* event)
+{
+    Placed::resizeEvent(event);
+    if (!picture_.isNull() && shown_.size() != size())
+        prepare();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    if (shown_.isNull())
         return; // the screen's background shows through
     QPainter painter(this);
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
-    } else {
-        painter.drawImage(0, 0, picture_);
-    }
+    painter.drawPixmap(0, 0, shown_);
 }
 
 Timer::Timer(QWidget* screen, int intervalMs) : QObject(screen), timer_(new QTimer(this))
