@@ -175,6 +175,42 @@ TEST_F(ScreenTest, UnstretchedBoxTakesItsPictureSizeAndKeepsItsPlace)
     EXPECT_EQ(stretched.size(), QSize(95, 95));
 }
 
+// What a box draws: its picture pixel for pixel, or scaled to the box when
+// it stretches, and a new picture once it is given one.
+TEST_F(ScreenTest, ImageBoxDrawsItsPictureAtPixelSizeOrStretched)
+{
+    auto s = slot();
+    TestScreen& screen = s.instance();
+    const auto quarters = [](int w, int h, QRgb a, QRgb b) {
+        QImage picture(w, h, QImage::Format_Indexed8);
+        picture.setColorCount(2);
+        picture.setColor(0, a);
+        picture.setColor(1, b);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.setPixel(x, y, (x < w / 2) == (y < h / 2) ? 0 : 1);
+        return picture;
+    };
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+
+    ui::ImageBox& box = screen.pictures[0];
+    const QImage first = quarters(40, 30, red, blue);
+    box.setPicture(first);
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), first.convertToFormat(QImage::Format_RGB32));
+    const QImage second = quarters(20, 50, green, red);
+    box.setPicture(second);
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), second.convertToFormat(QImage::Format_RGB32))
+        << "the box draws the picture it was last given";
+
+    ui::ImageBox stretched(&screen, {0, 0, 1500, 600}, true, first); // 100 x 40 pixels
+    const QImage drawn = stretched.grab().toImage();
+    ASSERT_EQ(drawn.size(), QSize(100, 40));
+    EXPECT_EQ(drawn.pixel(10, 5), red);
+    EXPECT_EQ(drawn.pixel(90, 5), blue);
+    EXPECT_EQ(drawn.pixel(10, 35), blue);
+    EXPECT_EQ(drawn.pixel(90, 35), red);
+}
+
 TEST_F(ScreenTest, ClicksReachTheArrayWithTheMembersIndexAlsoWithoutPicture)
 {
     auto s = slot();
