@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
         if (device)
             SDL_PauseAudioDevice(device, 0);
     }
+    if (!device)
+        std::fprintf(stderr, "minimal_program: no audio device: %s\n", SDL_GetError());
 
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("Minimal"));
