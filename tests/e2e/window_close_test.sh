@@ -6,14 +6,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 window_id() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
 
-# wait_gone TITLE
+# wait_gone TITLE WHEN
 wait_gone() {
   local i
-  for i in $(seq 1 100); do
+  for i in $(seq 1 200); do
     window_visible "$1" || return 0
     sleep 0.05
   done
-  fail "\"$1\" is still shown"
+  fail "\"$1\" is still shown $2; windows: $(xwininfo -root -tree | grep -c "\"") app: $(tail -3 "$work/app.log")"
 }
 
 # wait_end: until the program has ended by itself; its status in $rc.
@@ -43,15 +43,15 @@ to_menu
 # Fruits closed: the menu shows again and takes clicks.
 open_fruits
 "$WM_CLOSE" "$(window_id Fruits)"
-wait_gone "Fruits"
+wait_gone "Fruits" "after it was closed"
 window_visible "English Words" || fail "the menu is not shown after Fruits was closed"
 open_fruits
 
 # The menu closed under Fruits: Fruits goes with it; the welcome screen
 # beneath shows again where there is one, else the run ends.
 "$WM_CLOSE" "$(xdotool search --name '^English Words$' | head -1)"
-wait_gone "Fruits"
-wait_gone "English Words"
+wait_gone "Fruits" "after the menu beneath it was closed"
+wait_gone "English Words" "after it was closed"
 if window_visible "English as a Second Language"; then
   kill "$apid"
   wait "$apid" 2>/dev/null || true

@@ -40,8 +40,13 @@ int main(int argc, char** argv)
     event.type = atom(x, "WM_PROTOCOLS");
     event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
+    // Checked: the server has handled it before this client goes.
+    xcb_generic_error_t* error = xcb_request_check(
+        x, xcb_send_event_checked(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
+    const int status = error ? 1 : 0;
+    if (error)
+        std::fprintf(stderr, "wm_close: X error %d for window 0x%x\n", error->error_code, window);
+    std::free(error);
     xcb_disconnect(x);
-    return 0;
+    return status;
 }
