@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -99,12 +100,15 @@ void ImageBox::prepare()
         shown_ = QPixmap();
         return;
     }
-    if (stretch_ && picture_.size() != size()) {
+    // In the display's own format first: the scaler then works on the
+    // pixels directly (for other formats Qt paints through its thread pool).
+    const QImage display = picture_.convertToFormat(picture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                : QImage::Format_RGB32);
+    if (stretch_ && display.size() != size()) {
         // Width and height independently, as the box is.
-        shown_ = QPixmap::fromImage(
-            picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        shown_ = QPixmap::fromImage(display.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
-        shown_ = QPixmap::fromImage(picture_);
+        shown_ = QPixmap::fromImage(display);
     }
 }
 
@@ -115,12 +119,18 @@ void ImageBox::resizeEvent(QResizeEvent* event)
         prepare();
 }
 
-void ImageBox::paintEvent(QPaintEvent*)
+void ImageBox::paintEvent(QPaintEvent* event)
 {
     if (shown_.isNull())
         return; // the screen's background shows through
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shown_);
+    // A rectangle at a time: where a neighbour overlaps the box its visible
+    // part is no rectangle, and Qt copies through its thread pool for any
+    // other shape.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(0, 0, shown_);
+    }
 }
 
 Timer::Timer(QWidget* screen, int intervalMs) : QObject(screen), timer_(new QTimer(this))
