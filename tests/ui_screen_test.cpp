@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -209,6 +211,41 @@ TEST_F(ScreenTest, ImageBoxDrawsItsPictureAtPixelSizeOrStretched)
     EXPECT_EQ(drawn.pixel(90, 5), blue);
     EXPECT_EQ(drawn.pixel(10, 35), blue);
     EXPECT_EQ(drawn.pixel(90, 35), red);
+}
+
+// Threads of Qt's pool alive in this process.
+int pooledThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.rfind("Thread (pooled)", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Boxes partly covered by a neighbour, as pictures and their words are:
+// drawing them starts no thread.
+TEST_F(ScreenTest, PicturesAreDrawnWithoutThreads)
+{
+    ASSERT_EQ(pooledThreads(), 0) << "a thread pool already runs; nothing to tell";
+    auto s = slot();
+    TestScreen& screen = s.instance();
+    QImage picture(120, 110, QImage::Format_Indexed8);
+    picture.setColorCount(1);
+    picture.setColor(0, qRgb(200, 30, 30));
+    picture.fill(0);
+    screen.pictures[0].setPicture(picture);
+    ui::ImageBox stretched(&screen, {5000, 720, 3000, 2400}, true, picture);
+    new ui::Label(&screen, QStringLiteral("over it"), {360 + 900, 720 + 900, 1500, 600});
+    new ui::Label(&screen, QStringLiteral("over that"), {5000 + 2000, 720 + 2000, 1500, 600});
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pooledThreads(), 0);
 }
 
 TEST_F(ScreenTest, ClicksReachTheArrayWithTheMembersIndexAlsoWithoutPicture)
