@@ -1,6 +1,5 @@
 #include "screens/frm_alphabet.h"
 
-
 namespace screens {
 namespace {
 
