@@ -179,7 +179,9 @@ TEST_F(HelpTest, OkOrTheCloseBoxEndsEachShowingAndTheNextIsANewDialogAlike)
             text = help.Label1->caption();
             EXPECT_EQ(QApplication::focusWidget(), help.Command1);
             way.close(help);
-            EXPECT_FALSE(help.isVisible());
+            // The toolkit's own processing of the key or click may already
+            // have deleted the dialog.
+            EXPECT_TRUE(shown.isNull() || !shown->isVisible());
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(place, QRect(76, 101, 435, 217));

@@ -8,8 +8,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -174,6 +177,77 @@ TEST_F(ScreenTest, UnstretchedBoxTakesItsPictureSizeAndKeepsItsPlace)
     EXPECT_EQ(stretched.size(), QSize(95, 95));
 }
 
+// What a box draws: its picture pixel for pixel, or scaled to the box when
+// it stretches, and a new picture once it is given one.
+TEST_F(ScreenTest, ImageBoxDrawsItsPictureAtPixelSizeOrStretched)
+{
+    auto s = slot();
+    TestScreen& screen = s.instance();
+    const auto quarters = [](int w, int h, QRgb a, QRgb b) {
+        QImage picture(w, h, QImage::Format_Indexed8);
+        picture.setColorCount(2);
+        picture.setColor(0, a);
+        picture.setColor(1, b);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                picture.setPixel(x, y, (x < w / 2) == (y < h / 2) ? 0 : 1);
+        return picture;
+    };
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), green = qRgb(0, 255, 0);
+
+    ui::ImageBox& box = screen.pictures[0];
+    const QImage first = quarters(40, 30, red, blue);
+    box.setPicture(first);
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), first.convertToFormat(QImage::Format_RGB32));
+    const QImage second = quarters(20, 50, green, red);
+    box.setPicture(second);
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), second.convertToFormat(QImage::Format_RGB32))
+        << "the box draws the picture it was last given";
+
+    ui::ImageBox stretched(&screen, {0, 0, 1500, 600}, true, first); // 100 x 40 pixels
+    const QImage drawn = stretched.grab().toImage();
+    ASSERT_EQ(drawn.size(), QSize(100, 40));
+    EXPECT_EQ(drawn.pixel(10, 5), red);
+    EXPECT_EQ(drawn.pixel(90, 5), blue);
+    EXPECT_EQ(drawn.pixel(10, 35), blue);
+    EXPECT_EQ(drawn.pixel(90, 35), red);
+}
+
+// Threads of Qt's pool alive in this process.
+int pooledThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name.rfind("Thread (pooled)", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Boxes partly covered by a neighbour, as pictures and their words are:
+// drawing them starts no thread.
+TEST_F(ScreenTest, PicturesAreDrawnWithoutThreads)
+{
+    ASSERT_EQ(pooledThreads(), 0) << "a thread pool already runs; nothing to tell";
+    auto s = slot();
+    TestScreen& screen = s.instance();
+    QImage picture(120, 110, QImage::Format_Indexed8);
+    picture.setColorCount(1);
+    picture.setColor(0, qRgb(200, 30, 30));
+    picture.fill(0);
+    screen.pictures[0].setPicture(picture);
+    ui::ImageBox stretched(&screen, {5000, 720, 3000, 2400}, true, picture);
+    new ui::Label(&screen, QStringLiteral("over it"), {360 + 900, 720 + 900, 1500, 600});
+    new ui::Label(&screen, QStringLiteral("over that"), {5000 + 2000, 720 + 2000, 1500, 600});
+    s.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    screen.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pooledThreads(), 0);
+}
+
 TEST_F(ScreenTest, ClicksReachTheArrayWithTheMembersIndexAlsoWithoutPicture)
 {
     auto s = slot();
@@ -242,7 +316,7 @@ TEST_F(ScreenTest, ShowingAScreenThatExistsOnlyBringsItToTheFront)
     EXPECT_EQ(ui::liveScreens().back(), b.get());
 }
 
-TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
+TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTickAndReturnsWhenDestroyed)
 {
     auto beneath = slot();
     beneath.showModeless();
@@ -251,7 +325,7 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
 
     auto dialog = ui::ScreenSlot<TestScreen>([] { return new TestScreen(ui::WindowState::Normal); });
     int ticksBefore = -1, ticksDuring = -1;
-    bool returned = false;
+    bool destroyed = false;
     QTimer::singleShot(50, [&] {
         ticksBefore = menu->ticks;
         // Clicks through the window, as a user makes them.
@@ -263,11 +337,11 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
     QTimer::singleShot(400, [&] {
         ticksDuring = menu->ticks;
         ui::destroy(*dialog.get());
+        destroyed = true;
     });
     dialog.showModal();
-    returned = true;
 
-    EXPECT_TRUE(returned);
+    EXPECT_TRUE(destroyed) << "show modal returned before its screen was destroyed";
     EXPECT_EQ(dialog.get(), nullptr);
     EXPECT_GT(ticksDuring, ticksBefore) << "timers beneath a modal screen keep ticking";
     EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 0);
@@ -277,6 +351,13 @@ TEST_F(ScreenTest, ModalScreenBlocksOtherScreensWhileTheirTimersTick)
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->second->geometry().center());
     EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 1);
 }
+
+// Keeps an object alive past its deleteLater, so that a test can watch what
+// is left of it; the test deletes it itself.
+class KeepAlive : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::DeferredDelete; }
+};
 
 TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
 {
@@ -288,16 +369,29 @@ TEST_F(ScreenTest, EndingTheProgramClosesEveryScreenAndRunsNoHandler)
     QPointer<TestScreen> first(a.get()), second(b.get());
     events.clear();
 
+    // The screens' objects outlive their end here, so that their timers
+    // can be watched.
+    KeepAlive keep;
+    first->installEventFilter(&keep);
+    second->installEventFilter(&keep);
+    QTRY_VERIFY(first->ticks > 0 && second->ticks > 0);
+
     ui::endProgram();
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(ui::liveScreens().empty());
     EXPECT_EQ(a.get(), nullptr);
     EXPECT_FALSE(first->isVisible());
-    const int ticks = first->ticks;
-    QTest::qWait(100);
-    EXPECT_EQ(first ? first->ticks : ticks, ticks) << "a closed screen's timer stops";
+    EXPECT_FALSE(second->isVisible());
+    const int ticksFirst = first->ticks, ticksSecond = second->ticks;
+    QTest::qWait(100); // five periods of their timers
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(first->ticks, ticksFirst) << "a closed screen's timer stops";
+    EXPECT_EQ(second->ticks, ticksSecond) << "a closed screen's timer stops";
     EXPECT_TRUE(events.empty());
+    delete first.data();
+    delete second.data();
 }
 
 TEST_F(ScreenTest, AFixedSingleScreenOpensAtItsDesignPlaceWithATitleBar)
@@ -329,16 +423,90 @@ TEST_F(ScreenTest, AFixedSingleScreenOpensAtItsDesignPlaceWithATitleBar)
     EXPECT_EQ(dialog->font(), QApplication::font()) << "no font of its own";
 }
 
-TEST_F(ScreenTest, CloseRequestFromTheWindowSystemDestroysWithoutHandlers)
+// A close from the window system (the window menu's close, Alt+F4) runs no
+// handler; the screen goes with every screen that stands on it, and the run
+// ends when none is left on the display.
+TEST_F(ScreenTest, CloseRequestFromTheWindowSystemTakesTheScreensAboveAlong)
 {
-    auto s = slot();
-    s.showModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.get()));
-    events.clear();
-    s.get()->close();
-    EXPECT_EQ(s.get(), nullptr);
-    EXPECT_TRUE(events.empty());
-    EXPECT_EQ(ends, 0);
+    struct Case {
+        const char* name;
+        int screens; // stacked, bottom first
+        int closed;  // index of the one the window system closes
+        int left;    // screens still alive after it
+        int endsAfter;
+    };
+    const Case cases[] = {
+        {"the only screen", 1, 0, 0, 1},
+        {"the top one uncovers the one beneath", 2, 1, 1, 0},
+        {"a middle one takes the top one along", 3, 1, 1, 0},
+        {"the bottom one takes all", 3, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::setEndOfRun([this] { ++ends; });
+        ends = 0;
+        std::vector<std::unique_ptr<ui::ScreenSlot<TestScreen>>> stacked;
+        for (int i = 0; i < c.screens; ++i) {
+            stacked.push_back(std::make_unique<ui::ScreenSlot<TestScreen>>([] { return new TestScreen(); }));
+            stacked.back()->showModeless();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(stacked.back()->get()));
+        }
+        events.clear();
+        stacked[static_cast<std::size_t>(c.closed)]->get()->windowHandle()->close();
+        EXPECT_TRUE(events.empty()) << "no handler runs";
+        EXPECT_EQ(static_cast<int>(ui::liveScreens().size()), c.left);
+        for (int i = 0; i < c.screens; ++i)
+            EXPECT_EQ(stacked[static_cast<std::size_t>(i)]->get() != nullptr, i < c.left) << "screen " << i;
+        if (c.left > 0) {
+            TestScreen* uncovered = stacked[static_cast<std::size_t>(c.left - 1)]->get();
+            EXPECT_EQ(ui::liveScreens().back(), uncovered);
+            EXPECT_TRUE(uncovered->isVisible());
+        }
+        EXPECT_EQ(ends, c.endsAfter);
+        ui::endProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
+
+TEST_F(ScreenTest, WindowSystemCloseOfAModalScreenReturnsToTheOneBeneath)
+{
+    auto beneath = slot();
+    beneath.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(beneath.get()));
+    auto dialog = ui::ScreenSlot<TestScreen>([] { return new TestScreen(ui::WindowState::Normal); });
+    QTimer::singleShot(100, [&] { dialog.get()->windowHandle()->close(); });
+    dialog.showModal();
+    EXPECT_EQ(dialog.get(), nullptr);
+    ASSERT_NE(beneath.get(), nullptr);
+    EXPECT_EQ(ends, 0);
+    QTest::mouseClick(beneath.get()->windowHandle(), Qt::LeftButton, {}, beneath.get()->second->geometry().center());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second"), 1) << "the screen beneath takes input again";
+}
+
+// The run ends with the last screen on the display, however it went.
+TEST_F(ScreenTest, TheRunEndsOnceWhenTheLastShownScreenIsDestroyed)
+{
+    auto a = slot();
+    auto b = slot();
+    auto hidden = slot();
+    a.showModeless();
+    b.showModeless();
+    hidden.instance(); // made, never displayed: nothing a user can click
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+
+    ui::destroy(*a.get()); // the one beneath goes first
+    EXPECT_EQ(ends, 0);
+    ui::destroy(*b.get());
+    EXPECT_EQ(ends, 1);
+    ui::endProgram();
+    EXPECT_EQ(ends, 1) << "a run ends once";
+    EXPECT_EQ(hidden.get(), nullptr);
+}
+
+static_assert(!std::is_copy_constructible_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_move_constructible_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_copy_assignable_v<ui::ControlArray<ui::ImageBox>> &&
+                  !std::is_move_assignable_v<ui::ControlArray<ui::ImageBox>>,
+              "a member's click goes through its array: the array must stay where it was made");
 
 } // namespace

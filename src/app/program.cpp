@@ -18,4 +18,10 @@ Program::Program(Platform& platform)
 
 void Program::start() { frmWelcome.showModeless(); }
 
+sound::MMControl* Program::sharedSoundDevice() const
+{
+    menu::FrmEng1* menu = frmEng1.get();
+    return menu ? &menu->MMControl1 : nullptr;
+}
+
 } // namespace app

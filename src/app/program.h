@@ -34,6 +34,10 @@ public:
 
     // The first screen of the run.
     void start();
+
+    // The menu's sound device, through which every word screen speaks, or
+    // nullptr while the menu does not exist.  Never creates the menu.
+    sound::MMControl* sharedSoundDevice() const;
 };
 
 } // namespace app

@@ -1,8 +1,5 @@
 #include "screens/frm_alphabet.h"
 
-#include "app/program.h"
-#include "sound/clip_path.h"
-
 namespace screens {
 namespace {
 
@@ -74,9 +71,7 @@ void FrmAlphabet::imgAnimal_Click(std::int16_t index)
 
 void FrmAlphabet::imgLet_Click()
 {
-    const app::Platform& platform = program_.platform;
-    sound::playbackSequence(program_.frmEng1.instance().MMControl1,
-                            sound::clipPath(platform.programDir, kExampleClips, lastLetter), kCardClick, platform.pause);
+    speak(kExampleClips, lastLetter, kCardClick);
 }
 
 void FrmAlphabet::lblLet_Click() { imgLet_Click(); }

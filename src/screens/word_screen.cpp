@@ -50,9 +50,19 @@ void WordScreen::cmdReturn_Click() { ui::destroy(*this); }
 
 void WordScreen::wordClick(std::int16_t index, const std::function<void()>& afterPlay)
 {
+    speak(design_.clipPrefix, index, design_.options, afterPlay);
+}
+
+void WordScreen::speak(const char* clipPrefix, std::optional<std::int16_t> index, sound::PlaybackOptions options,
+                       const std::function<void()>& afterPlay)
+{
+    // The menu's device, if the menu is still there; a word screen never
+    // builds it again.
+    sound::MMControl* device = program_.sharedSoundDevice();
+    if (!device)
+        return;
     const app::Platform& platform = program_.platform;
-    sound::playbackSequence(program_.frmEng1.instance().MMControl1,
-                            sound::clipPath(platform.programDir, design_.clipPrefix, index), design_.options,
+    sound::playbackSequence(*device, sound::clipPath(platform.programDir, clipPrefix, index), options,
                             platform.pause, afterPlay);
 }
 

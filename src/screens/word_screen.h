@@ -59,6 +59,9 @@ protected:
     // screen's clip prefix and options for the clicked index; afterPlay runs
     // once "Play" has returned, before the pause.
     void wordClick(std::int16_t index, const std::function<void()>& afterPlay = {});
+    // The same through the menu's device for another clip prefix and options.
+    void speak(const char* clipPrefix, std::optional<std::int16_t> index, sound::PlaybackOptions options,
+               const std::function<void()>& afterPlay = {});
 
     ui::ControlArray<ui::ImageBox> pictures_;
     ui::ControlArray<ui::Label> words_;

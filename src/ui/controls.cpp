@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -96,19 +97,46 @@ void ImageBox::setPicture(const QImage& picture)
     picture_ = picture;
     if (!stretch_ && !picture_.isNull())
         setTwipSize(toTwips(picture_.width()), toTwips(picture_.height()));
+    prepare();
     update();
 }
 
-void ImageBox::paintEvent(QPaintEvent*)
+void ImageBox::prepare()
 {
-    if (picture_.isNull())
+    if (picture_.isNull() || size().isEmpty()) {
+        shown_ = QPixmap();
+        return;
+    }
+    // In the display's own format first: the scaler then works on the
+    // pixels directly (for other formats Qt paints through its thread pool).
+    const QImage display = picture_.convertToFormat(picture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                : QImage::Format_RGB32);
+    if (stretch_ && display.size() != size()) {
+        // Width and height independently, as the box is.
+        shown_ = QPixmap::fromImage(display.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    } else {
+        shown_ = QPixmap::fromImage(display);
+    }
+}
+
+void ImageBox::resizeEvent(QResizeEvent* event)
+{
+    Placed::resizeEvent(event);
+    if (!picture_.isNull() && shown_.size() != size())
+        prepare();
+}
+
+void ImageBox::paintEvent(QPaintEvent* event)
+{
+    if (shown_.isNull())
         return; // the screen's background shows through
     QPainter painter(this);
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
-    } else {
-        painter.drawImage(0, 0, picture_);
+    // A rectangle at a time: where a neighbour overlaps the box its visible
+    // part is no rectangle, and Qt copies through its thread pool for any
+    // other shape.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(0, 0, shown_);
     }
 }
 

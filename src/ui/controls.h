@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -114,7 +115,9 @@ private:
 // An image box that does not stretch is exactly its picture's size, also
 // when a picture is put in while the program runs (left and top stay); one
 // that stretches keeps its size and scales the picture to it.  An empty box
-// draws nothing but still takes clicks.
+// draws nothing but still takes clicks.  The picture is converted for the
+// display once (and scaled once per size of a stretched box): a paint only
+// copies it.
 class ImageBox : public Placed<ClickSource> {
 public:
     ImageBox(QWidget* screen, const Rect& rect, bool stretch, const QImage& picture = {});
@@ -125,10 +128,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void prepare();
+
     bool stretch_;
     QImage picture_;
+    QPixmap shown_; // the picture as drawn: in the display's format, at the box's size
 };
 
 // Ticks from its screen's creation to its destruction.
@@ -143,10 +150,17 @@ private:
 };
 
 // Members that share one name, told apart by a 0-based index; the array's
-// one Click handler receives the member's index.
+// one Click handler receives the member's index.  Each member's click goes
+// through the array itself, so an array stays where it was made.
 template <class Control>
 class ControlArray {
 public:
+    ControlArray() = default;
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+    ControlArray(ControlArray&&) = delete;
+    ControlArray& operator=(ControlArray&&) = delete;
+
     std::function<void(std::int16_t)> onClick;
 
     template <class... Args>

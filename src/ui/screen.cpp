@@ -36,6 +36,26 @@ std::function<void()>& endOfRun()
     return end;
 }
 
+// A run ends once, whichever way it ends.
+bool runEnded = false;
+
+void endRun()
+{
+    if (runEnded)
+        return;
+    runEnded = true;
+    endOfRun()();
+}
+
+// With no screen left on the display nothing can be clicked any more: the
+// run is over, whatever destroyed the last one.
+void endIfNothingShows()
+{
+    const auto screens = liveScreens();
+    if (std::none_of(screens.begin(), screens.end(), [](const Screen* s) { return s->isVisible(); }))
+        endRun();
+}
+
 // Keeps a window out of the task bar and pager where the X11 window manager
 // honours it; elsewhere the compositor decides.
 void skipTaskBar(QWidget& window)
@@ -132,11 +152,23 @@ void Screen::resizeEvent(QResizeEvent* event)
 
 void Screen::closeEvent(QCloseEvent* event)
 {
-    // A close request from the window system destroys the screen and runs
-    // no handler of the program.
+    // A close request from the window system runs no handler of the
+    // program.  It destroys the screen together with the screens that stand
+    // on it, since those were opened from it (a word screen speaks through
+    // the menu's sound device, the help dialog belongs to the menu): what is
+    // left is the screen beneath, as it was, or the end of the run.
     event->accept();
-    if (!destroyed_)
-        ui::destroy(*this);
+    if (destroyed_)
+        return;
+    std::vector<QPointer<Screen>> above;
+    const auto& screens = stack();
+    const auto self = std::find(screens.begin(), screens.end(), this);
+    if (self != screens.end())
+        above.assign(self + 1, screens.end());
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (*it && !(*it)->isDestroyed())
+            ui::destroy(**it);
+    ui::destroy(*this);
 }
 
 void Screen::markDestroyed()
@@ -190,6 +222,7 @@ void destroy(Screen& screen)
         beneath->raise();
         beneath->activateWindow();
     }
+    endIfNothingShows();
 }
 
 void endProgram()
@@ -201,10 +234,14 @@ void endProgram()
             screen->deleteLater();
         }
     }
-    endOfRun()();
+    endRun();
 }
 
-void setEndOfRun(std::function<void()> end) { endOfRun() = std::move(end); }
+void setEndOfRun(std::function<void()> end)
+{
+    endOfRun() = std::move(end);
+    runEnded = false;
+}
 
 std::vector<Screen*> liveScreens()
 {

@@ -84,12 +84,13 @@ void display(Screen& screen);
 void runModal(Screen& screen);
 // The screen's window and controls go at once (the object itself a little
 // later, since the handler that asked is still running on it); the screen
-// beneath shows again and becomes active.
+// beneath shows again and becomes active.  When no screen is left on the
+// display, the run ends.
 void destroy(Screen& screen);
 // Closes every screen without running any handler, then ends the run.
 void endProgram();
 // What ending the run means: leaving the program's event loop unless a test
-// says otherwise.
+// says otherwise.  A run ends once; setting this starts a new one.
 void setEndOfRun(std::function<void()> end);
 
 // The screens alive now, bottom first.

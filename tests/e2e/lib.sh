@@ -51,6 +51,8 @@ start_exe() {
   # The program's output rests between clips, and the disk driver starts its
   # file anew each time the output wakes: through a FIFO, every stretch it
   # writes is gathered into one file, in order.
+  [ -n "$spid" ] && kill "$spid" 2>/dev/null
+  rm -f "$work/sound.fifo"
   mkfifo "$work/sound.fifo"
   : >"$work/sound.raw"
   python3 -c '
