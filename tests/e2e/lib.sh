@@ -30,6 +30,14 @@ start_x() {
   local number
   read -r number <"$fifo"
   export DISPLAY=":$number"
+  # Until the server answers a client: on a busy machine the program's own
+  # connection has been seen to fail right after the server said it was up.
+  local i
+  for i in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "the X server on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
 # make_clips NAME=KIND ...: writes the clips beside the program copy.

@@ -18,4 +18,9 @@ xpid=$!
 read -r number <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
 
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+# Until the server answers a client, as a busy machine may keep it from it.
+for i in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
 "$@"
