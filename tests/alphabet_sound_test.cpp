@@ -48,7 +48,7 @@ TEST(AlphabetSoundTest, ALetterIsHeardWholeAndTheCardsWordIsCutAfterThePause)
 
     EXPECT_GE(emptyCard, 1.0) << "a short word on the card still holds for the whole pause";
     EXPECT_LT(emptyCard, 1.9);
-    EXPECT_GE(letter, 2.5) << "the whole name, then the pause";
+    EXPECT_GE(letter, 2.5 - kOneBufferSeconds) << "the whole name, then the pause";
     EXPECT_LT(letter, 3.4);
     EXPECT_GE(card, 1.0);
     EXPECT_LT(card, 2.5) << "the card returns after the pause, whatever the word's length";

@@ -47,9 +47,9 @@ TEST(AnimalsSoundTest, TheWholeWordIsHeardAndTheClickReturnsASecondAfterIt)
     }
     const Samples out = output.finish();
 
-    EXPECT_GE(bear, 4.0) << "the whole word, then the pause";
+    EXPECT_GE(bear, 4.0 - kOneBufferSeconds) << "the whole word, then the pause";
     EXPECT_LT(bear, 4.9) << "one pause, not two";
-    EXPECT_GE(pig, 1.5);
+    EXPECT_GE(pig, 1.5 - kOneBufferSeconds);
     EXPECT_LT(pig, 2.4);
     EXPECT_GE(missing, 1.0) << "a missing word holds for the pause all the same";
     EXPECT_LT(missing, 1.9);

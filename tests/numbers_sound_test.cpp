@@ -33,7 +33,7 @@ TEST(NumbersSoundTest, TheWordIsHeardWholeAndThePauseComesAfterIt)
     }
     const Samples out = output.finish();
 
-    EXPECT_GE(heardZero, 2.5) << "the whole word, then the whole pause";
+    EXPECT_GE(heardZero, 2.5 - kOneBufferSeconds) << "the whole word, then the whole pause";
     EXPECT_LT(heardZero, 3.4);
     EXPECT_GE(missing, 1.0) << "a missing word holds for the pause";
     EXPECT_LT(missing, 1.9);

@@ -116,6 +116,11 @@ inline Samples concat(Samples a, const Samples& b)
 
 // --- the output -----------------------------------------------------------
 
+// A waited "Play" returns once the clip's last frames are handed to the
+// output, which may be up to one buffer before they are heard: a handler
+// that waits for a clip may return this much sooner than its length.
+inline constexpr double kOneBufferSeconds = double(sound::SdlAudio::kBufferFrames) / kRate;
+
 // An SdlAudio whose output goes, through SDL's disk driver, to a file of
 // raw frames in the output's format.  The driver writes one buffer per
 // period, so what the file holds is what was played, in about real time.
