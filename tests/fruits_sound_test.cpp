@@ -11,15 +11,6 @@ namespace {
 
 using namespace soundtest;
 
-// Frames of the output whose left channel holds this clip's level.
-std::size_t framesAt(const Samples& out, std::int16_t level)
-{
-    std::size_t n = 0;
-    for (std::size_t f = 0; f < out.size() / kChannels; ++f)
-        n += out[f * kChannels] == level;
-    return n;
-}
-
 TEST(FruitsSoundTest, WordsSoundDuringThePauseAndAreCutAfterIt)
 {
     TempDir dir;

@@ -114,6 +114,15 @@ inline Samples concat(Samples a, const Samples& b)
     return a;
 }
 
+// Frames of the output whose left channel holds this clip's level.
+inline std::size_t framesAt(const Samples& out, std::int16_t level)
+{
+    std::size_t n = 0;
+    for (std::size_t f = 0; f < out.size() / kChannels; ++f)
+        n += out[f * kChannels] == level;
+    return n;
+}
+
 // --- the output -----------------------------------------------------------
 
 // A waited "Play" returns once the clip's last frames are handed to the

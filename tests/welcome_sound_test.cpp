@@ -97,8 +97,9 @@ TEST_P(WelcomeIntro, StopsAtTheHandOverAndNeverSoundsWithTheMenu)
     std::cout << c.name << ": intro played " << playing << " s, heard " << intro << " s; hand-over took "
               << handOver << " s; silence before the name " << secondsOf(h.firstCategory - h.lastIntro - 1)
               << " s\n";
-    // The disk driver runs a little behind the clock; two buffers are 12 ms.
-    EXPECT_LE(intro, playing + 0.012) << "the intro sounded on after the hand-over";
+    // What was handed to the output before the stop may still be heard:
+    // up to two buffers.
+    EXPECT_LE(intro, playing + 2 * kOneBufferSeconds) << "the intro sounded on after the hand-over";
     EXPECT_GE(intro, playing * 0.8 - 0.02) << "the intro did not play on until then";
     EXPECT_NEAR(secondsOf(h.category), 0.3, 0.005) << "the category's name is heard whole";
     EXPECT_EQ(h.other, 0u) << "the intro and the menu's device sounded together";
@@ -139,7 +140,7 @@ TEST(WelcomeIntroExit, ExitStopsTheIntroAndEndsTheRunWithoutTheMenu)
     const Heard h = listen(output.finish());
     const double intro = secondsOf(h.intro);
     std::cout << "Exit: intro played " << playing << " s, heard " << intro << " s\n";
-    EXPECT_LE(intro, playing + 0.012);
+    EXPECT_LE(intro, playing + 2 * kOneBufferSeconds) << "the intro sounded on after Exit";
     EXPECT_GE(intro, playing * 0.8 - 0.02) << "the intro did not play on until then";
 }
 
