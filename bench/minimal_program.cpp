@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         want.freq = 22050;
         want.format = AUDIO_S16SYS;
         want.channels = 2;
-        want.samples = 128;
+        want.samples = 1024;
         want.callback = silence;
         device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (device)

@@ -12,10 +12,13 @@
 //   pid PID | map WINDOW MS | paint WINDOW MS | unmap WINDOW MS |
 //   press MS | sound-on MS | sound-off MS | exit STATUS
 // Sound times are when the disk driver handed the buffer that holds the
-// first (last) sounding frame to its file: stdio writes the FIFO in 4 KiB
-// pieces, a full piece when the next buffer is written, so each piece's
-// arrival is put back by the buffers written since that frame's, at the
-// pace the pieces arrive.
+// first (last) sounding frame to its file.  Its 4 KiB buffers go through
+// stdio, which writes the first of a file at once and then the others in
+// twos, each odd one held back until the even one after it is written; so
+// a buffer's arrival is put back by the buffers handed after it, at the
+// pace they come.  The FIFO is held open for writing here too: the
+// programs' output rests (closes its file) and wakes again (a new file,
+// the pattern anew), and the stream simply goes on.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -51,8 +54,10 @@ double start = 0;
 
 void report(const char* what, double at) { std::printf("%s %.3f\n", what, at - start); }
 
-constexpr int kBufferBytes = 128 * 2 * 2; // the programs' output: 128 frames, stereo, 16 bit
-constexpr int kLoud = 64;                 // a sample above this sounds
+constexpr int kBufferFrames = 1024;                 // the programs' output: 1024 frames,
+constexpr int kBufferBytes = kBufferFrames * 2 * 2; // stereo, 16 bit, 22050 Hz
+constexpr double kRestGapMs = 1000;                 // a longer silence of the FIFO: a new file
+constexpr int kLoud = 64;                           // a sample above this sounds
 
 struct Window {
     int x, y, w, h;
@@ -64,8 +69,12 @@ class Sound {
 public:
     void arrived(const std::int16_t* samples, std::size_t count, double at)
     {
+        if (!arrivals_.empty() && at - arrivals_.back().at > kRestGapMs) {
+            fileStart_ = offset_;
+            arrivals_.clear();
+        }
         const std::uint64_t endOffset = offset_ + count * 2;
-        arrivals_.push_back(at);
+        arrivals_.push_back({at, endOffset});
         if (arrivals_.size() > 64)
             arrivals_.erase(arrivals_.begin());
         for (std::size_t i = 0; i + 1 < count; i += 2) {
@@ -83,30 +92,34 @@ public:
     }
 
 private:
-    // Milliseconds per buffer, from how often 4 KiB pieces arrive.
+    struct Arrival {
+        double at;
+        std::uint64_t endOffset;
+    };
+
+    // Milliseconds per buffer: the pace of this file's buffers lately.
     double bufferMs() const
     {
-        if (arrivals_.size() < 3)
-            return 128 * 1000.0 / 22050;
-        std::vector<double> gaps;
-        for (std::size_t i = 1; i < arrivals_.size(); ++i)
-            gaps.push_back(arrivals_[i] - arrivals_[i - 1]);
-        std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
-        return gaps[gaps.size() / 2] / (4096.0 / kBufferBytes);
+        if (arrivals_.size() < 4)
+            return kBufferFrames * 1000.0 / 22050;
+        const double buffers =
+            static_cast<double>(arrivals_.back().endOffset - arrivals_.front().endOffset) / kBufferBytes;
+        return (arrivals_.back().at - arrivals_.front().at) / buffers;
     }
 
     double handed(std::uint64_t offset, std::uint64_t endOffset, double arrival) const
     {
-        const std::uint64_t bufferEnd = (offset / kBufferBytes + 1) * kBufferBytes;
-        // A full piece goes out at the start of the write of the buffer
-        // after it: one buffer more than those that followed in the piece.
-        const double later = static_cast<double>(endOffset - std::min(bufferEnd, endOffset)) / kBufferBytes + 1;
+        const std::uint64_t buffer = (offset - fileStart_) / kBufferBytes;
+        const std::uint64_t last = (endOffset - fileStart_ + kBufferBytes - 1) / kBufferBytes - 1;
+        // An odd buffer that came last went out when the next was handed.
+        const double later = static_cast<double>(last - std::min(buffer, last)) + (last % 2 == 1 ? 1 : 0);
         return arrival - later * bufferMs();
     }
 
     std::uint64_t offset_ = 0;
+    std::uint64_t fileStart_ = 0;
     bool on_ = false;
-    std::vector<double> arrivals_;
+    std::vector<Arrival> arrivals_;
 };
 
 } // namespace
@@ -143,7 +156,7 @@ int main(int argc, char** argv)
         std::perror("xobserve: mkfifo");
         return 2;
     }
-    const int audio = ::open(fifo, O_RDONLY | O_NONBLOCK);
+    const int audio = ::open(fifo, O_RDWR | O_NONBLOCK);
 
     start = nowMs();
     const pid_t child = ::fork();

@@ -211,6 +211,29 @@ TEST_F(ScreenTest, ImageBoxDrawsItsPictureAtPixelSizeOrStretched)
     EXPECT_EQ(drawn.pixel(90, 5), blue);
     EXPECT_EQ(drawn.pixel(10, 35), blue);
     EXPECT_EQ(drawn.pixel(90, 35), red);
+
+    // Taking turns between two pictures, as an animation does: each turn
+    // draws the picture just given, at the box's size of the moment, and a
+    // picture changed since it was last drawn is drawn as it is now.
+    const QImage other = quarters(8, 8, green, red);
+    QImage edited = first;
+    edited.setColor(0, green);
+    struct Turn {
+        const QImage* picture;
+        QSize size;
+        QRgb topLeft, topRight;
+    };
+    for (const Turn& turn : {Turn{&other, {100, 40}, green, red}, Turn{&first, {100, 40}, red, blue},
+                             Turn{&other, {100, 40}, green, red}, Turn{&first, {60, 90}, red, blue},
+                             Turn{&other, {60, 90}, green, red}, Turn{&first, {60, 90}, red, blue},
+                             Turn{&edited, {60, 90}, green, blue}, Turn{&first, {100, 40}, red, blue}}) {
+        stretched.resize(turn.size);
+        stretched.setPicture(*turn.picture);
+        const QImage turnDrawn = stretched.grab().toImage();
+        ASSERT_EQ(turnDrawn.size(), turn.size);
+        EXPECT_EQ(turnDrawn.pixel(5, 5), turn.topLeft) << turn.size.width() << " x " << turn.size.height();
+        EXPECT_EQ(turnDrawn.pixel(turn.size.width() - 5, 5), turn.topRight);
+    }
 }
 
 // Threads of Qt's pool alive in this process.

@@ -107,6 +107,13 @@ void ImageBox::prepare()
         shown_ = QPixmap();
         return;
     }
+    const qint64 key = picture_.cacheKey();
+    for (const Shown& kept : recent_) {
+        if (kept.picture == key && kept.pixmap.size() == size()) {
+            shown_ = kept.pixmap;
+            return;
+        }
+    }
     // In the display's own format first: the scaler then works on the
     // pixels directly (for other formats Qt paints through its thread pool).
     const QImage display = picture_.convertToFormat(picture_.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
@@ -117,6 +124,8 @@ void ImageBox::prepare()
     } else {
         shown_ = QPixmap::fromImage(display);
     }
+    recent_[1] = recent_[0];
+    recent_[0] = {key, shown_};
 }
 
 void ImageBox::resizeEvent(QResizeEvent* event)

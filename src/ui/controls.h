@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -116,8 +117,8 @@ private:
 // when a picture is put in while the program runs (left and top stay); one
 // that stretches keeps its size and scales the picture to it.  An empty box
 // draws nothing but still takes clicks.  The picture is converted for the
-// display once (and scaled once per size of a stretched box): a paint only
-// copies it.
+// display once (and scaled once per size of a stretched box; the last two
+// pictures are kept so): a paint only copies it.
 class ImageBox : public Placed<ClickSource> {
 public:
     ImageBox(QWidget* screen, const Rect& rect, bool stretch, const QImage& picture = {});
@@ -133,9 +134,18 @@ protected:
 private:
     void prepare();
 
+    // A picture as drawn: in the display's format, at the box's size.
+    struct Shown {
+        qint64 picture = 0; // the QImage's cache key
+        QPixmap pixmap;
+    };
+
     bool stretch_;
     QImage picture_;
-    QPixmap shown_; // the picture as drawn: in the display's format, at the box's size
+    QPixmap shown_; // the picture as drawn now
+    // The last two pictures as drawn, for a box that takes turns between two
+    // (an animation's frames): each is converted and scaled once.
+    std::array<Shown, 2> recent_{};
 };
 
 // Ticks from its screen's creation to its destruction.
