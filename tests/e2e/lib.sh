@@ -25,13 +25,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_x() {
   local fifo="$work/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and a program connecting just then (after a probe such as xdotool's)
+  # finds no display.
+  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$fifo" >"$work/xvfb.log" 2>&1 &
   xpid=$!
   local number
   read -r number <"$fifo"
   export DISPLAY=":$number"
-  # Until the server answers a client: on a busy machine the program's own
-  # connection has been seen to fail right after the server said it was up.
+  # Until the server answers a client.
   local i
   for i in $(seq 1 100); do
     xdpyinfo >/dev/null 2>&1 && return 0

@@ -13,12 +13,13 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would reset whenever its last client leaves.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 xpid=$!
 read -r number <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
 
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-# Until the server answers a client, as a busy machine may keep it from it.
+# Until the server answers a client.
 for i in $(seq 1 100); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.05
