@@ -2,6 +2,7 @@
 // list's close) and when the run ends, on the whole program with real
 // widgets and the recording sound fake.
 #include "screens/frm_fruits.h"
+#include "welcome/frm_welcome.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -75,6 +76,46 @@ TEST_F(ProgramEndTest, AWordScreenLeftWithoutTheMenuNeitherBuildsItNorSpeaks)
     clickAt(fruits, fruits.cmdReturn->geometry().center());
     EXPECT_EQ(program.frmFruits.get(), nullptr);
     expectEndOnlyWhenNothingShows();
+}
+
+// Counts the paints of one widget and its children.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(ProgramEndTest, ScreensUnderAFullScreenOneDrawNothingUntilUncovered)
+{
+    screens::FrmFruits& fruits = openFruits();
+    welcome::FrmWelcome* welcome = program.frmWelcome.get();
+    menu::FrmEng1* menu = program.frmEng1.get();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(fruits.updatesEnabled());
+    EXPECT_FALSE(menu->updatesEnabled());
+    EXPECT_FALSE(welcome->updatesEnabled());
+
+    PaintCounter counter;
+    for (QWidget* w : welcome->findChildren<QWidget*>())
+        w->installEventFilter(&counter);
+    welcome->installEventFilter(&counter);
+    QTest::qWait(600); // three ticks of the welcome screen's animation
+    EXPECT_EQ(counter.paints, 0) << "the covered welcome screen was drawn";
+
+    fruits.cmdReturn_Click();
+    EXPECT_TRUE(menu->updatesEnabled());
+    EXPECT_FALSE(welcome->updatesEnabled()) << "the menu still covers it";
+
+    closeFromWindowSystem(*menu);
+    EXPECT_TRUE(welcome->updatesEnabled());
+    QTest::qWait(600);
+    EXPECT_GT(counter.paints, 0) << "the uncovered welcome screen is drawn again";
 }
 
 } // namespace

@@ -56,6 +56,23 @@ void endIfNothingShows()
         endRun();
 }
 
+// A screen that a full-screen one above it covers draws nothing: its
+// handlers and its timer go on, and it is drawn afresh once it is uncovered.
+void drawOnlyWhatShows()
+{
+    bool covered = false;
+    const auto& screens = stack();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        Screen* screen = it->data();
+        if (!screen || screen->isDestroyed())
+            continue;
+        if (screen->updatesEnabled() == covered)
+            screen->setUpdatesEnabled(!covered);
+        if (screen->isVisible() && screen->traits().state == WindowState::Maximized)
+            covered = true;
+    }
+}
+
 // Keeps a window out of the task bar and pager where the X11 window manager
 // honours it; elsewhere the compositor decides.
 void skipTaskBar(QWidget& window)
@@ -199,6 +216,7 @@ void display(Screen& screen)
     }
     screen.raise();
     screen.activateWindow();
+    drawOnlyWhatShows();
 }
 
 void runModal(Screen& screen)
@@ -217,6 +235,7 @@ void destroy(Screen& screen)
 {
     screen.markDestroyed();
     screen.deleteLater();
+    drawOnlyWhatShows();
     if (!stack().empty()) {
         Screen* beneath = stack().back();
         beneath->raise();
