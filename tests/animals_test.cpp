@@ -19,14 +19,7 @@ QRect pixelsOf(double left, double top, double width, double height)
 
 class AnimalsTest : public ProgramTest {
 protected:
-    screens::FrmAnimals1& openAnimals()
-    {
-        startOnMenu().imgClass_Click(1);
-        screens::FrmAnimals1* animals = program.frmAnimals1.get();
-        EXPECT_NE(animals, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(animals));
-        return *animals;
-    }
+    screens::FrmAnimals1& openAnimals() { return openFromMenu(1, program.frmAnimals1); }
 
     screens::FrmAnimals2& openMoreAnimals()
     {

@@ -8,13 +8,7 @@ using Lines = std::vector<std::string>;
 
 class FruitsTest : public ProgramTest {
 protected:
-    screens::FrmFruits& openFruits()
-    {
-        startOnMenu().imgClass_Click(0);
-        screens::FrmFruits* fruits = program.frmFruits.get();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(fruits));
-        return *fruits;
-    }
+    screens::FrmFruits& openFruits() { return openFromMenu(0, program.frmFruits); }
 };
 
 TEST_F(FruitsTest, EveryPictureAsksForItsOwnClip)

@@ -37,14 +37,7 @@ std::int16_t labelOf(int number) { return static_cast<std::int16_t>(number <= 20
 
 class NumbersTest : public ProgramTest {
 protected:
-    screens::FrmNumbers& openNumbers()
-    {
-        startOnMenu().imgClass_Click(6);
-        screens::FrmNumbers* numbers = program.frmNumbers.get();
-        EXPECT_NE(numbers, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(numbers));
-        return *numbers;
-    }
+    screens::FrmNumbers& openNumbers() { return openFromMenu(6, program.frmNumbers); }
 };
 
 TEST_F(NumbersTest, TheClipFollowsThePictureNotTheNumberOrTheWord)

@@ -9,13 +9,7 @@ namespace {
 
 class ProgramEndTest : public ProgramTest {
 protected:
-    screens::FrmFruits& openFruits()
-    {
-        startOnMenu().imgClass_Click(0);
-        screens::FrmFruits* fruits = program.frmFruits.get();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(fruits));
-        return *fruits;
-    }
+    screens::FrmFruits& openFruits() { return openFromMenu(0, program.frmFruits); }
 
     static void closeFromWindowSystem(ui::Screen& screen) { screen.windowHandle()->close(); }
 

@@ -39,14 +39,7 @@ const Pairing kBoard[] = {
 
 class VegetablesTest : public ProgramTest {
 protected:
-    screens::FrmVegetables& openVegetables()
-    {
-        startOnMenu().imgClass_Click(2);
-        screens::FrmVegetables* vegetables = program.frmVegetables.get();
-        EXPECT_NE(vegetables, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(vegetables));
-        return *vegetables;
-    }
+    screens::FrmVegetables& openVegetables() { return openFromMenu(2, program.frmVegetables); }
 };
 
 TEST_F(VegetablesTest, EveryPictureStandsAboveItsWordAndAsksForItsOwnClip)

@@ -51,6 +51,17 @@ protected:
         return *menu;
     }
 
+    // From the start to the screen that the menu's category k opens, shown.
+    template <class S>
+    S& openFromMenu(std::int16_t category, ui::ScreenSlot<S>& slot)
+    {
+        startOnMenu().imgClass_Click(category);
+        S* screen = slot.get();
+        EXPECT_NE(screen, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        return *screen;
+    }
+
     // A click at a point of the screen, through its window as a user's.
     static void clickAt(ui::Screen& screen, QPoint pixel)
     {
